@@ -1,0 +1,25 @@
+# Shared by run.sh and test.sh: installs the Debian packages the build needs, when missing,
+# and configures and builds one tree.
+skiafoto_packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+
+skiafoto_setup() {
+  local missing=()
+  for p in "${skiafoto_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+}
+
+# skiafoto_build <dir> <build type> [extra cmake arguments]
+skiafoto_build() {
+  local dir=$1 type=$2
+  shift 2
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake --build "$dir" -j2
+}
