@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Skiafoto: light, shadow and half-shadow after Al Haytham.
+#include "app/wiring.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("skiafoto"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Skiafoto"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    app::wireForms();
+    app::showKernelMessages();
+    app::start();
+    return QApplication::exec();
+}

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The linear-source scene and the handlers of its four scroll bars.
+#include "linearsource.h"
+
+#include "diagram.h"
+#include "forms/forms.h"
+#include "platform/format.h"
+
+namespace linear {
+
+using platform::format;
+using platform::RGB;
+
+namespace {
+
+QString obstaclePosition(double p) { return QStringLiteral("Obstacle's Position = ") + format(p, "0"); }
+QString sourceDimension(double L) { return QStringLiteral("Source's Dimension = ") + format(2 * L, "0"); }
+QString screenPosition(double s) { return QStringLiteral("Screen's Position = ") + format(s, "0"); }
+QString obstacleDimension(double h) { return QStringLiteral("Obstacle's Dimension=") + format(2 * h, "0"); }
+
+void printAt(platform::Surface &t, double x, double y, const QString &text)
+{
+    t.setCurrentX(x);
+    t.setCurrentY(y);
+    t.print(text);
+}
+
+void clearBoth()
+{
+    forms::linearsource().cls();
+    forms::diagrlinear().cls();
+}
+
+} // namespace
+
+void grammikipigi()
+{
+    auto &f = forms::linearsource();
+
+    // The screen's bar stops at −100, so the obstacle may go no further than −99. Moving its
+    // bar back redraws everything, nested, and nothing is left to do here.
+    if (f.thesiempodio->value() >= 100) {
+        f.thesiempodio->setValue(99);
+        return;
+    }
+
+    const double p = -f.thesiempodio->value();
+    f.Label1->setCaption(obstaclePosition(p));
+    const double L = f.diastasipigis->value();
+    f.Label2->setCaption(sourceDimension(L));
+    double s = -f.thesiothoni->value();
+    if (s >= p) {
+        s = p - 1;
+        f.thesiothoni->setValue(int(-s));
+    }
+    f.Label3->setCaption(screenPosition(s));
+    const double h = f.diastasiemp->value();
+    f.Label4->setCaption(obstacleDimension(h));
+
+    f.scale(-100, 40, 10, -40);
+
+    const double base = 8;
+    const std::pair<platform::ScrollBar *, platform::Label *> rows[] = {
+        {f.thesiempodio, f.Label1},
+        {f.diastasipigis, f.Label2},
+        {f.thesiothoni, f.Label3},
+        {f.diastasiemp, f.Label4},
+    };
+    double top = base - 20;
+    for (const auto &[bar, label] : rows) {
+        platform::setControlTop(*bar, top);
+        platform::setControlHeight(*bar, 5);
+        platform::setControlTop(*label, top);
+        platform::setControlHeight(*label, 5);
+        top -= 5;
+    }
+
+    f.setDrawWidth(3);
+    f.line(0, L, 0, -L, RGB(255, 0, 0));
+    f.setDrawWidth(2);
+    f.line(p, -h, p, h);
+
+    printAt(f, s, 18, QStringLiteral("Screen"));
+    printAt(f, p, 0, QStringLiteral("Obstacle"));
+    f.setForeColor(RGB(255, 0, 0));
+    printAt(f, 0, L, QStringLiteral(" Source"));
+    f.setForeColor(RGB(0, 0, 0));
+
+    // The edges of the full shadow: the lines through each end of the source and the obstacle's
+    // end on the same side. They cross on the axis at a = p·L/(L − h) unless L = h.
+    if (L > h) {
+        const double a = p + p * h / (L - h);
+        f.line(a, 0, 0, L);
+        f.line(a, 0, 0, -L);
+    } else if (L < h) {
+        const double a = p + p * h / (L - h);
+        const double m = -L / a;
+        f.line(p, h, -100, h + m * (-100 - p));
+        f.line(p, -h, -100, -h - m * (-100 - p));
+    } else {
+        f.line(p, h, -100, h);
+        f.line(p, -h, -100, -h);
+    }
+
+    f.line(s, -40, s, 40);
+
+    drawDiagram(forms::diagrlinear(), s, p, h, L);
+
+    printAt(f, -100, 35,
+            QStringLiteral("In the form in left we have a linear Source, an Obstacle and a Screen"));
+    printAt(f, -100, 30,
+            QStringLiteral("In the right we may observe the light intensity according to Al Haytham"));
+}
+
+void thesiothoni_Change()
+{
+    auto &f = forms::linearsource();
+    f.Label3->setCaption(screenPosition(-f.thesiothoni->value()));
+    clearBoth();
+    grammikipigi();
+}
+
+void thesiempodio_Change()
+{
+    auto &f = forms::linearsource();
+    f.Label1->setCaption(obstaclePosition(-f.thesiempodio->value()));
+    clearBoth();
+    grammikipigi();
+}
+
+void diastasiemp_Change()
+{
+    auto &f = forms::linearsource();
+    f.Label4->setCaption(obstacleDimension(f.diastasiemp->value()));
+    clearBoth();
+    grammikipigi();
+}
+
+void diastasipigis_Change()
+{
+    auto &f = forms::linearsource();
+    f.Label2->setCaption(sourceDimension(f.diastasipigis->value()));
+    clearBoth();
+    grammikipigi();
+}
+
+} // namespace linear

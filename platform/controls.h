@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controls of the windows: scroll bars whose Min may exceed their Max, check boxes, option
+// buttons, buttons and labels, with their places in the parent window's current frame.
+//
+// Names in this file: none transliterated.
+#pragma once
+
+#include "surface.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace platform {
+
+/// Places a control at a rectangle of its window's current frame (twips until the window's
+/// frame is set, user units after). The rectangle's top-left corner is (left, top).
+void place(QWidget &control, double left, double top, double width, double height);
+/// The control's left edge, top edge, width and height in its window's current frame.
+double controlLeft(const QWidget &control);
+double controlTop(const QWidget &control);
+void setControlLeft(QWidget &control, double left);
+void setControlTop(QWidget &control, double top);
+void setControlWidth(QWidget &control, double width);
+void setControlHeight(QWidget &control, double height);
+
+/// A scroll bar with the program's semantics: the left (or top) end reads Min and the right (or
+/// bottom) end Max, also when Min is the larger number; an arrow moves the thumb by one, a click
+/// in the trough by the large change, both in the direction the click points; the keys move it
+/// likewise in screen terms (Left/Up towards the Min end, Page Up/Down, Home/End). change() is
+/// raised once per arrow or trough step, once when a dragged thumb is released, and at once,
+/// nested, when code writes a different value.
+class ScrollBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    ScrollBar(Qt::Orientation orientation, QWidget *parent);
+
+    /// Sets Min and Max (either may be the larger) and keeps the value within them.
+    void setMinMax(int min, int max);
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    void setLargeChange(int step) { setPageStep(step); }
+    int largeChange() const { return pageStep(); }
+    /// Writes the value, limited to the range; a different value raises change() before this
+    /// returns.
+    void setValue(int value);
+
+signals:
+    void change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void mirrorStep(int action);
+    int towardsMin() const { return m_min > m_max ? 1 : -1; }
+
+    int m_min = 0;
+    int m_max = 100;
+};
+
+/// A check box whose value is 0 or 1; click() is raised whenever the value changes.
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    CheckBox(const QString &caption, QWidget *parent);
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v) { setChecked(v != 0); }
+
+signals:
+    void click();
+};
+
+/// An option button; the option buttons of one window form one group. click() is raised when
+/// the user chooses it.
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    OptionButton(const QString &caption, QWidget *parent);
+    bool value() const { return isChecked(); }
+    void setValue(bool v) { setChecked(v); }
+
+signals:
+    void click();
+};
+
+/// A push button; click() is raised when it is pressed.
+class Button : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    Button(const QString &caption, QWidget *parent);
+    void setCaption(const QString &caption) { setText(caption); }
+
+signals:
+    void click();
+};
+
+/// A label with a transparent background.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    Label(const QString &caption, QWidget *parent);
+    void setCaption(const QString &caption) { setText(caption); }
+    QString caption() const { return text(); }
+};
+
+/// A picture box: a drawing surface placed inside a window.
+class PictureBox : public Surface
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent) : Surface(parent) {}
+};
+
+} // namespace platform

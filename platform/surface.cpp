@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing surface: user frame to pixels, the persistent image and the drawing operations.
+#include "surface.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+bool g_recordByDefault = false;
+
+// Pixel coordinates far outside any screen are pulled in, so that a line to a point a long way
+// off keeps its direction on screen without overflowing the painter's integer arithmetic.
+constexpr double kPixelLimit = 1.0e6;
+
+double clampPixel(double v)
+{
+    return std::clamp(v, -kPixelLimit, kPixelLimit);
+}
+
+bool finite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
+QColor toQColor(Colour c)
+{
+    return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
+}
+
+double screenDpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+double twipsToPixels(double twips)
+{
+    return twips * screenDpi() / kTwipsPerInch;
+}
+
+double pixelsToTwips(double pixels)
+{
+    return pixels * kTwipsPerInch / screenDpi();
+}
+
+void Surface::setRecordingByDefault(bool on)
+{
+    g_recordByDefault = on;
+}
+
+Surface::Surface(QWidget *parent) : QWidget(parent), m_recording(g_recordByDefault)
+{
+    const QColor window = palette().color(QPalette::Window);
+    m_backColor = RGB(window.red(), window.green(), window.blue());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::scale(double x1, double y1, double x2, double y2)
+{
+    m_userFrame = true;
+    m_frame = {x1, y1, x2 - x1, y2 - y1};
+}
+
+Frame Surface::frame() const
+{
+    if (m_userFrame)
+        return m_frame;
+    return {0, 0, pixelsToTwips(width()), pixelsToTwips(height())};
+}
+
+double Surface::pixelsPerUnitX() const
+{
+    if (!m_userFrame)
+        return screenDpi() / kTwipsPerInch;
+    const Frame f = frame();
+    return f.width != 0 ? width() / f.width : 0.0;
+}
+
+double Surface::pixelsPerUnitY() const
+{
+    if (!m_userFrame)
+        return screenDpi() / kTwipsPerInch;
+    const Frame f = frame();
+    return f.height != 0 ? height() / f.height : 0.0;
+}
+
+QPointF Surface::toPixels(double x, double y) const
+{
+    const Frame f = frame();
+    return {clampPixel((x - f.left) * pixelsPerUnitX()), clampPixel((y - f.top) * pixelsPerUnitY())};
+}
+
+void Surface::ensureImage()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize wanted(int(std::ceil(std::max(1, width()) * dpr)),
+                       int(std::ceil(std::max(1, height()) * dpr)));
+    if (!m_image.isNull() && m_image.devicePixelRatio() == dpr && m_image.width() >= wanted.width()
+        && m_image.height() >= wanted.height())
+        return;
+    QImage grown(wanted.expandedTo(m_image.devicePixelRatio() == dpr ? m_image.size() : QSize()),
+                 QImage::Format_RGB32);
+    grown.setDevicePixelRatio(dpr);
+    grown.fill(toQColor(m_backColor));
+    if (!m_image.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(QPointF(0, 0), m_image);
+    }
+    m_image = grown;
+}
+
+void Surface::record(DrawOp op)
+{
+    if (m_recording)
+        m_ops.push_back(std::move(op));
+}
+
+void Surface::setBackColor(Colour c)
+{
+    m_backColor = c;
+    ensureImage();
+    m_image.fill(toQColor(c));
+    update();
+}
+
+void Surface::cls()
+{
+    ensureImage();
+    m_image.fill(toQColor(m_backColor));
+    m_currentX = 0;
+    m_currentY = 0;
+    DrawOp op;
+    op.kind = DrawOp::Cls;
+    op.colour = m_backColor;
+    record(op);
+    update();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2)
+{
+    line(x1, y1, x2, y2, m_foreColor);
+}
+
+void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
+{
+    DrawOp op;
+    op.kind = DrawOp::Line;
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    op.colour = colour;
+    op.width = m_drawWidth;
+    op.style = m_drawStyle;
+    record(op);
+    m_currentX = x2;
+    m_currentY = y2;
+    if (!finite({x1, y1, x2, y2}))
+        return;
+
+    ensureImage();
+    QPainter p(&m_image);
+    QPen pen(toQColor(colour));
+    pen.setWidth(m_drawWidth);
+    if (m_drawWidth == 1) {
+        // Broken styles show only on lines one pixel wide.
+        static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                              Qt::DashDotLine, Qt::DashDotDotLine};
+        if (m_drawStyle > 0 && m_drawStyle < 5)
+            pen.setStyle(styles[m_drawStyle]);
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        p.setRenderHint(QPainter::Antialiasing);
+    }
+    p.setPen(pen);
+    p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
+    update();
+}
+
+void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
+{
+    DrawOp op;
+    op.kind = DrawOp::Box;
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    op.colour = colour;
+    op.filled = true;
+    op.fillColour = colour;
+    op.width = m_drawWidth;
+    op.style = m_drawStyle;
+    record(op);
+    m_currentX = x2;
+    m_currentY = y2;
+    if (!finite({x1, y1, x2, y2}))
+        return;
+
+    ensureImage();
+    // Whole pixels from the smaller to the larger corner, both included, so that boxes stacked
+    // edge to edge leave no gap and a box of zero height still shows one row.
+    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    const int left = int(std::floor(std::min(a.x(), b.x())));
+    const int right = int(std::floor(std::max(a.x(), b.x())));
+    const int top = int(std::floor(std::min(a.y(), b.y())));
+    const int bottom = int(std::floor(std::max(a.y(), b.y())));
+    const int grow = m_drawWidth / 2;
+    QPainter p(&m_image);
+    p.fillRect(QRect(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow)),
+               toQColor(colour));
+    update();
+}
+
+void Surface::circle(double x, double y, double r)
+{
+    circle(x, y, r, m_foreColor);
+}
+
+void Surface::circle(double x, double y, double r, Colour colour)
+{
+    DrawOp op;
+    op.kind = DrawOp::Circle;
+    op.x1 = x, op.y1 = y, op.radius = r;
+    op.colour = colour;
+    op.filled = m_fillStyle == 0;
+    op.fillColour = m_fillColor;
+    op.width = m_drawWidth;
+    op.style = m_drawStyle;
+    record(op);
+    m_currentX = x;
+    m_currentY = y;
+    if (!finite({x, y, r}))
+        return;
+
+    ensureImage();
+    const QPointF c = toPixels(x, y);
+    const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
+    QPainter p(&m_image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(toQColor(colour));
+    pen.setWidth(m_drawWidth);
+    p.setPen(pen);
+    if (m_fillStyle == 0)
+        p.setBrush(toQColor(m_fillColor));
+    p.drawEllipse(c, rp, rp);
+    update();
+}
+
+void Surface::circle(double x, double y, double r, Colour colour, double start, double end)
+{
+    DrawOp op;
+    op.kind = DrawOp::Circle;
+    op.x1 = x, op.y1 = y, op.radius = r;
+    op.arc = true;
+    op.start = start, op.end = end;
+    op.colour = colour;
+    op.width = m_drawWidth;
+    op.style = m_drawStyle;
+    record(op);
+    m_currentX = x;
+    m_currentY = y;
+    if (!finite({x, y, r, start, end}))
+        return;
+
+    ensureImage();
+    const double twoPi = 8 * std::atan(1.0);
+    double span = std::fmod(end - start, twoPi);
+    if (span <= 0)
+        span += twoPi;
+    const QPointF c = toPixels(x, y);
+    const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
+    const double toSixteenths = 180.0 / (twoPi / 2) * 16.0;
+    QPainter p(&m_image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(toQColor(colour));
+    pen.setWidth(m_drawWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    // drawArc counts counter-clockwise on screen, as the frames of this program do (y up).
+    p.drawArc(QRectF(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp), int(std::lround(start * toSixteenths)),
+              int(std::lround(span * toSixteenths)));
+    update();
+}
+
+void Surface::pset(double x, double y)
+{
+    pset(x, y, m_foreColor);
+}
+
+void Surface::pset(double x, double y, Colour colour)
+{
+    DrawOp op;
+    op.kind = DrawOp::PSet;
+    op.x1 = x, op.y1 = y;
+    op.colour = colour;
+    op.width = m_drawWidth;
+    record(op);
+    m_currentX = x;
+    m_currentY = y;
+    if (!finite({x, y}))
+        return;
+
+    ensureImage();
+    const QPointF c = toPixels(x, y);
+    QPainter p(&m_image);
+    if (m_drawWidth <= 1) {
+        p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), toQColor(colour));
+    } else {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(toQColor(colour));
+        p.drawEllipse(c, m_drawWidth / 2.0, m_drawWidth / 2.0);
+    }
+    update();
+}
+
+QFont Surface::currentFont() const
+{
+    QFont f = m_fontName.isEmpty() ? font() : QFont(m_fontName);
+    // Points at the screen's logical resolution, as the widgets measure them.
+    f.setPixelSize(std::max(1, int(std::lround(m_fontSize * screenDpi() / 72.0))));
+    f.setBold(m_fontBold);
+    return f;
+}
+
+void Surface::print(const QString &text)
+{
+    DrawOp op;
+    op.kind = DrawOp::Print;
+    op.x1 = m_currentX, op.y1 = m_currentY;
+    op.colour = m_foreColor;
+    op.text = text;
+    op.fontSize = m_fontSize;
+    op.bold = m_fontBold;
+    record(op);
+
+    const QFont f = currentFont();
+    const QFontMetricsF metrics(f);
+    if (finite({m_currentX, m_currentY})) {
+        ensureImage();
+        const QPointF at = toPixels(m_currentX, m_currentY);
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(f);
+        p.setPen(toQColor(m_foreColor));
+        p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+        update();
+    }
+    const double perUnit = pixelsPerUnitY();
+    m_currentX = frame().left;
+    if (perUnit != 0)
+        m_currentY += metrics.height() / perUnit;
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QRect r = event->rect();
+    p.fillRect(r, toQColor(m_backColor));
+    if (!m_image.isNull()) {
+        const qreal dpr = m_image.devicePixelRatio();
+        p.drawImage(QRectF(r), m_image,
+                    QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    }
+}
+
+void Surface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ensureImage();
+}
+
+} // namespace platform

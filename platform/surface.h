@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing surface shared by every window and by the picture box: a persistent image at the
+// screen's device pixel ratio, the drawing state (frame, current position, colours, width, style,
+// font) and the drawing operations in user units. It can record each operation for tests.
+//
+// Names in this file: none transliterated.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+/// A colour as r + 256·g + 65536·b, each component 0 to 255.
+using Colour = std::uint32_t;
+
+constexpr Colour RGB(int r, int g, int b)
+{
+    return Colour(r & 255) | Colour(g & 255) << 8 | Colour(b & 255) << 16;
+}
+
+QColor toQColor(Colour c);
+
+/// Twips per inch: window geometry and the default frame are measured in 1/1440 inch.
+constexpr double kTwipsPerInch = 1440.0;
+
+/// Logical dots per inch of the primary screen (96 on the machines we know).
+double screenDpi();
+/// Pixels for a length in twips, and back.
+double twipsToPixels(double twips);
+double pixelsToTwips(double pixels);
+
+/// The user frame of a surface: (left, top) maps onto the drawable area's top-left corner and
+/// (left + width, top + height) onto its bottom-right corner. A negative height makes y grow
+/// upwards.
+struct Frame
+{
+    double left = 0, top = 0, width = 1, height = 1;
+};
+
+/// One recorded drawing operation, with its arguments resolved against the drawing state.
+struct DrawOp
+{
+    enum Kind { Cls, Line, Box, Circle, PSet, Print };
+    Kind kind = Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< Line, Box: the two ends; Circle, PSet, Print: (x1, y1)
+    double radius = 0;                     ///< Circle
+    bool arc = false;                      ///< Circle: only the arc from start to end
+    double start = 0, end = 0;             ///< Circle with arc: radians, counter-clockwise from +x
+    Colour colour = 0;                     ///< the line, outline, dot or text colour
+    bool filled = false;                   ///< Box, and Circle when FillStyle is solid
+    Colour fillColour = 0;
+    int width = 1;                         ///< DrawWidth
+    int style = 0;                         ///< DrawStyle (0 solid, 2 dotted)
+    QString text;                          ///< Print
+    double fontSize = 0;                   ///< Print
+    bool bold = false;                     ///< Print
+};
+
+class Surface : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Surface(QWidget *parent = nullptr);
+
+    /// After it, (x1, y1) is the top-left and (x2, y2) the bottom-right corner of the drawable
+    /// area; y1 > y2 makes y grow upwards. Moves no control.
+    void scale(double x1, double y1, double x2, double y2);
+    /// The current frame: twips from the top-left corner until scale() is called.
+    Frame frame() const;
+    double scaleHeight() const { return frame().height; }
+    double scaleWidth() const { return frame().width; }
+
+    /// Erases the drawable area to the background colour and puts the current position at 0, 0.
+    void cls();
+    /// Straight line in the foreground colour (or the given one); the position moves to (x2, y2).
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, Colour colour);
+    /// Axis-parallel rectangle with these corners, outlined and filled in the colour.
+    void lineBox(double x1, double y1, double x2, double y2, Colour colour);
+    /// Circle of radius r (horizontal units), outlined in the colour or the foreground colour,
+    /// filled with the fill colour when the fill style is solid; the position moves to the centre.
+    void circle(double x, double y, double r);
+    void circle(double x, double y, double r, Colour colour);
+    /// Arc from angle start to angle end (radians, counter-clockwise from +x), not filled.
+    void circle(double x, double y, double r, Colour colour, double start, double end);
+    /// A dot of diameter DrawWidth.
+    void pset(double x, double y);
+    void pset(double x, double y, Colour colour);
+    /// Text with its top-left corner at the current position; then the position is the start of
+    /// the next line, one line lower.
+    void print(const QString &text);
+
+    double currentX() const { return m_currentX; }
+    double currentY() const { return m_currentY; }
+    void setCurrentX(double x) { m_currentX = x; }
+    void setCurrentY(double y) { m_currentY = y; }
+    Colour foreColor() const { return m_foreColor; }
+    void setForeColor(Colour c) { m_foreColor = c; }
+    Colour fillColor() const { return m_fillColor; }
+    void setFillColor(Colour c) { m_fillColor = c; }
+    int fillStyle() const { return m_fillStyle; }
+    void setFillStyle(int s) { m_fillStyle = s; }
+    int drawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
+    int drawStyle() const { return m_drawStyle; }
+    void setDrawStyle(int s) { m_drawStyle = s; }
+    double fontSize() const { return m_fontSize; }
+    void setFontSize(double points) { m_fontSize = points; }
+    bool fontBold() const { return m_fontBold; }
+    void setFontBold(bool b) { m_fontBold = b; }
+    QString fontName() const { return m_fontName; }
+    void setFontName(const QString &family) { m_fontName = family; }
+    Colour backColor() const { return m_backColor; }
+    /// Sets the background colour and erases the surface to it.
+    void setBackColor(Colour c);
+
+    /// Pixel position (in the widget's logical pixels) of a point in the current frame, and
+    /// pixel lengths of frame lengths.
+    QPointF toPixels(double x, double y) const;
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
+
+    /// The drawing as it stands (device pixels).
+    const QImage &image() const { return m_image; }
+
+    /// Recording of operations, for tests.
+    void setRecording(bool on) { m_recording = on; }
+    bool isRecording() const { return m_recording; }
+    const std::vector<DrawOp> &ops() const { return m_ops; }
+    void clearOps() { m_ops.clear(); }
+    /// Whether surfaces created from now on record their operations.
+    static void setRecordingByDefault(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ensureImage();
+    void record(DrawOp op);
+    QFont currentFont() const;
+
+    QImage m_image;
+    bool m_userFrame = false;
+    Frame m_frame;
+    double m_currentX = 0, m_currentY = 0;
+    Colour m_foreColor = RGB(0, 0, 0);
+    Colour m_fillColor = RGB(0, 0, 0);
+    int m_fillStyle = 1;
+    int m_drawWidth = 1;
+    int m_drawStyle = 0;
+    double m_fontSize = 8.25;
+    bool m_fontBold = false;
+    QString m_fontName;
+    Colour m_backColor;
+    bool m_recording = false;
+    std::vector<DrawOp> m_ops;
+};
+
+} // namespace platform
