@@ -58,10 +58,13 @@ C *control(QWidget *parent, const QString &caption, double left, double top, dou
     return c;
 }
 
+// Labels take no focus and keep no place in the chain; the others follow the design's order.
 void tabOrder(std::initializer_list<QWidget *> order)
 {
     const QWidget *previous = nullptr;
     for (QWidget *w : order) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
         if (previous)
             QWidget::setTabOrder(const_cast<QWidget *>(previous), w);
         previous = w;

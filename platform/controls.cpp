@@ -174,17 +174,17 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
 
 CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
 {
-    connect(this, &QCheckBox::toggled, this, &CheckBox::click);
+    connect(this, &QCheckBox::toggled, this, &CheckBox::clickEvent);
 }
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
 {
-    connect(this, &QRadioButton::clicked, this, &OptionButton::click);
+    connect(this, &QRadioButton::clicked, this, &OptionButton::clickEvent);
 }
 
 Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
-    connect(this, &QPushButton::clicked, this, &Button::click);
+    connect(this, &QPushButton::clicked, this, &Button::clickEvent);
 }
 
 Label::Label(const QString &caption, QWidget *parent) : QLabel(caption, parent)

@@ -63,7 +63,7 @@ private:
     int m_max = 100;
 };
 
-/// A check box whose value is 0 or 1; click() is raised whenever the value changes.
+/// A check box whose value is 0 or 1; clickEvent() is raised whenever the value changes.
 class CheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -74,10 +74,10 @@ public:
     void setValue(int v) { setChecked(v != 0); }
 
 signals:
-    void click();
+    void clickEvent();
 };
 
-/// An option button; the option buttons of one window form one group. click() is raised when
+/// An option button; the option buttons of one window form one group. clickEvent() is raised when
 /// the user chooses it.
 class OptionButton : public QRadioButton
 {
@@ -89,10 +89,10 @@ public:
     void setValue(bool v) { setChecked(v); }
 
 signals:
-    void click();
+    void clickEvent();
 };
 
-/// A push button; click() is raised when it is pressed.
+/// A push button; clickEvent() is raised when it is pressed.
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -102,7 +102,7 @@ public:
     void setCaption(const QString &caption) { setText(caption); }
 
 signals:
-    void click();
+    void clickEvent();
 };
 
 /// A label with a transparent background.

@@ -115,8 +115,8 @@ TEST_F(SurfaceTest, CircleIsFilledOnlyOnceFillStyleIsSolid)
     s.circle(5, 5, 3, RGB(255, 0, 0));
     EXPECT_EQ(at(5, 5), back());
     bool outlined = false;
-    for (int x = 78; x <= 81; ++x)
-        outlined |= pixel(x, 50) == kRed;
+    for (int x = 78; x <= 81; ++x) // the outline is smoothed: reddish, not pure red
+        outlined |= pixel(x, 50).red() > 200 && pixel(x, 50).green() < 160;
     EXPECT_TRUE(outlined);
     EXPECT_FALSE(s.ops().back().filled);
     s.setFillStyle(0);

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The five windows and every control as laid out at design time, and the windows' creation at
+// first use.
+#include "forms/forms.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using forms::FormId;
+
+namespace {
+
+int px(double twips) { return int(std::lround(twips * platform::screenDpi() / 1440)); }
+
+struct ControlRow
+{
+    const char *name;
+    QWidget *(*get)();
+    const char *caption; // nullptr for scroll bars
+    double left, top, width, height;
+    int min, max, large, value;
+    bool visible;
+};
+
+#define A(member) [] { return static_cast<QWidget *>(forms::apotelesma().member); }
+#define L(member) [] { return static_cast<QWidget *>(forms::linearsource().member); }
+
+const ControlRow kControls[] = {
+    {"Command1", A(Command1), "END", 0, 0, 1095, 495, 0, 0, 0, 0, true},
+    {"Command2", A(Command2), "ZOOM", 0, 480, 855, 495, 0, 0, 0, 0, true},
+    {"Command3", A(Command3), "BACK", 0, 3720, 735, 435, 0, 0, 0, 0, true},
+    {"Command4", A(Command4), " CALCULATIONS", 3000, 0, 1575, 615, 0, 0, 0, 0, true},
+    {"piges2", A(piges2), "TWO sources", 1320, 0, 1695, 255, 0, 0, 0, 0, true},
+    {"xromata", A(xromata), "colored", 1320, 240, 1095, 375, 0, 0, 0, 0, true},
+    {"xaitham", A(xaitham), "Al Haytham's method", 0, 3240, 1215, 375, 0, 0, 0, 0, true},
+    {"synolikofos", A(synolikofos), "TOTAL LIGHT", 360, 1080, 1215, 495, 0, 0, 0, 0, true},
+    {"epimerous", A(epimerous), "PARTIAL", 360, 1560, 1335, 615, 0, 0, 0, 0, true},
+    {"aktina", A(aktina), nullptr, 1320, 600, 1695, 255, 5, 100, 10, 50, true},
+    {"xkentro", A(xkentro), nullptr, 1320, 840, 1695, 255, 30, -30, 5, 0, true},
+    {"ykentro", A(ykentro), nullptr, 1320, 3480, 1695, 255, 100, -100, 10, 0, true},
+    {"ykentro2", A(ykentro2), nullptr, 1320, 3720, 1695, 255, 100, -100, 20, 0, false},
+    {"megethos", A(megethos), nullptr, 120, 1080, 255, 1455, 10, 100, 10, 30, true},
+    {"thesiy", A(thesiy), nullptr, 4680, 120, 255, 3135, -300, 300, 20, 100, false},
+    {"Label1", A(Label1), "Label1", 3000, 3360, 855, 255, 0, 0, 0, 0, true},
+    {"Label2", A(Label2), "Label2", 3000, 960, 855, 255, 0, 0, 0, 0, true},
+    {"Label3", A(Label3), "Label3", 3000, 600, 975, 375, 0, 0, 0, 0, true},
+    {"Label4", A(Label4), "Obstacle's size", 120, 2640, 735, 495, 0, 0, 0, 0, true},
+    {"Label5", A(Label5), "Label5", 3000, 3720, 975, 375, 0, 0, 0, 0, true},
+    {"ls.thesiothoni", L(thesiothoni), nullptr, 0, 2640, 1815, 255, 100, 1, 10, 30, true},
+    {"ls.thesiempodio", L(thesiempodio), nullptr, 0, 2160, 1815, 255, 100, 1, 1, 15, true},
+    {"ls.diastasiemp", L(diastasiemp), nullptr, 0, 2880, 1815, 255, 30, 1, 1, 10, true},
+    {"ls.diastasipigis", L(diastasipigis), nullptr, 0, 2400, 1815, 255, 30, 1, 1, 15, true},
+    {"ls.Label1", L(Label1), "Label1", 1800, 2160, 1935, 255, 0, 0, 0, 0, true},
+    {"ls.Label2", L(Label2), "Label2", 1800, 2400, 1815, 255, 0, 0, 0, 0, true},
+    {"ls.Label3", L(Label3), "Label3", 1800, 2640, 1935, 255, 0, 0, 0, 0, true},
+    {"ls.Label4", L(Label4), "Label4", 1800, 2880, 1935, 255, 0, 0, 0, 0, true},
+};
+
+class FormsTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { forms::unloadAll(); }
+};
+
+QString captionOf(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    return {};
+}
+
+} // namespace
+
+TEST_F(FormsTest, EveryControlHasItsDesignPlaceRangeStartAndVisibility)
+{
+    for (const ControlRow &row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget *w = row.get();
+        EXPECT_EQ(w->geometry(), QRect(px(row.left), px(row.top), px(row.width), px(row.height)));
+        EXPECT_EQ(!w->isHidden(), row.visible);
+        if (row.caption) {
+            EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
+        } else {
+            auto *bar = qobject_cast<platform::ScrollBar *>(w);
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->min(), row.min);
+            EXPECT_EQ(bar->max(), row.max);
+            EXPECT_EQ(bar->largeChange(), row.large);
+            EXPECT_EQ(bar->value(), row.value);
+        }
+    }
+}
+
+TEST_F(FormsTest, WindowsHaveTheirCaptionsBackgroundsAndBorders)
+{
+    EXPECT_EQ(forms::eisagogiki().windowTitle(), QStringLiteral(u"ΕΙΣΑΓΩΓΗ"));
+    EXPECT_EQ(forms::apotelesma().windowTitle(), QStringLiteral("CYLINDRICAL SOURCES"));
+    EXPECT_EQ(forms::grafiki().windowTitle(), QStringLiteral("Intensity of light for linear source"));
+    EXPECT_EQ(forms::linearsource().windowTitle(), QStringLiteral("Linear Source"));
+    EXPECT_EQ(forms::diagrlinear().windowTitle(), QStringLiteral("INTENSITY OF LIGHT "));
+
+    auto &intro = forms::eisagogiki();
+    EXPECT_EQ(intro.backColor(), platform::RGB(224, 224, 224));
+    EXPECT_TRUE(intro.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(intro.windowFlags() & Qt::Tool); // no task-bar entry
+    EXPECT_EQ(intro.Command1->text(), QStringLiteral(u"Συνέχισε"));
+    EXPECT_EQ(intro.Command1->geometry(), QRect(px(1680), px(5520), px(3855), px(615)));
+    const QFontInfo font(intro.Command1->font());
+    EXPECT_DOUBLE_EQ(intro.Command1->font().pointSizeF(), 15.75);
+    EXPECT_FALSE(font.bold());
+    EXPECT_EQ(font.family(), forms::greekSerifFamily());
+
+    auto &graph = forms::grafiki();
+    EXPECT_EQ(graph.eikona->geometry(), QRect(px(120), px(120), px(5655), px(3975)));
+    EXPECT_EQ(graph.eikona->backColor(), platform::RGB(224, 224, 224));
+    EXPECT_FALSE(forms::apotelesma().windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(FormsTest, OptionButtonsFormOneGroupStartingOnTotalLight)
+{
+    auto &a = forms::apotelesma();
+    EXPECT_TRUE(a.synolikofos->value());
+    EXPECT_FALSE(a.epimerous->value());
+    a.epimerous->click();
+    EXPECT_TRUE(a.epimerous->value());
+    EXPECT_FALSE(a.synolikofos->value());
+    EXPECT_EQ(a.piges2->value(), 0);
+}
+
+std::vector<const QWidget *> focusable(std::vector<const QWidget *> controls)
+{
+    std::erase_if(controls, [](const QWidget *w) { return w->focusPolicy() == Qt::NoFocus; });
+    return controls;
+}
+
+// The controls that take focus, in the order the focus chain visits them from the first.
+std::vector<const QWidget *> chainOf(const std::vector<const QWidget *> &all)
+{
+    const std::vector<const QWidget *> controls = focusable(all);
+    std::vector<const QWidget *> seen;
+    const QWidget *w = controls.front();
+    for (size_t steps = 0; steps < 1000 && seen.size() < controls.size(); ++steps) {
+        if (std::find(controls.begin(), controls.end(), w) != controls.end()
+            && std::find(seen.begin(), seen.end(), w) == seen.end())
+            seen.push_back(w);
+        w = w->nextInFocusChain();
+    }
+    return seen;
+}
+
+// Labels take no focus; every other control is reached with Tab in the design's order.
+TEST_F(FormsTest, TabOrderFollowsTheDesign)
+{
+    auto &a = forms::apotelesma();
+    const std::vector<const QWidget *> order = {
+        a.thesiy, a.megethos, a.Command1, a.Command2, a.Command3, a.aktina, a.xkentro,
+        a.ykentro, a.piges2, a.ykentro2, a.xromata, a.Label1, a.Label2, a.Label3, a.Label4,
+        a.synolikofos, a.epimerous, a.xaitham, a.Label5, a.Command4};
+    EXPECT_EQ(focusable(order).size(), 15u);
+    EXPECT_EQ(chainOf(order), focusable(order));
+    auto &l = forms::linearsource();
+    const std::vector<const QWidget *> linearOrder = {l.diastasipigis, l.diastasiemp, l.thesiempodio,
+                                                      l.thesiothoni, l.Label1, l.Label2, l.Label3, l.Label4};
+    EXPECT_EQ(chainOf(linearOrder), focusable(linearOrder));
+}
+
+TEST_F(FormsTest, AWindowIsCreatedAndLoadedOnceAtItsFirstUse)
+{
+    int loads = 0;
+    QString labelSeenInLoad;
+    forms::setLoadHandler(FormId::apotelesma, [&] {
+        ++loads;
+        // A use from inside the load handler finds the window as it is, without loading again.
+        forms::apotelesma().Label1->setCaption(QStringLiteral("loaded"));
+        labelSeenInLoad = forms::apotelesma().Label1->caption();
+    });
+    EXPECT_FALSE(forms::isLoaded(FormId::apotelesma));
+    EXPECT_EQ(forms::apotelesma().Label1->caption(), QStringLiteral("loaded"));
+    forms::apotelesma();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(labelSeenInLoad, QStringLiteral("loaded"));
+    EXPECT_TRUE(forms::isLoaded(FormId::apotelesma));
+    EXPECT_FALSE(forms::isLoaded(FormId::grafiki));
+    forms::setLoadHandler(FormId::apotelesma, nullptr);
+}
