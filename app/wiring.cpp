@@ -2,6 +2,9 @@
 // The one table of control-to-handler connections.
 #include "wiring.h"
 
+#include "apotelesma_events.h"
+#include "cylindrical/graph.h"
+#include "eisagogiki.h"
 #include "forms/forms.h"
 #include "kernel/report.h"
 #include "linear/linearsource.h"
@@ -31,14 +34,41 @@ void wireLinearsource()
     on(f.diastasipigis, &ScrollBar::change, linear::diastasipigis_Change);
 }
 
+void wireApotelesma()
+{
+    auto &f = forms::apotelesma();
+    using platform::Button;
+    using platform::CheckBox;
+    using platform::OptionButton;
+    on(f.aktina, &ScrollBar::change, aktina_Change);
+    on(f.xkentro, &ScrollBar::change, xkentro_Change);
+    on(f.ykentro, &ScrollBar::change, ykentro_Change);
+    on(f.ykentro2, &ScrollBar::change, ykentro2_Change);
+    on(f.megethos, &ScrollBar::change, megethos_Change);
+    on(f.thesiy, &ScrollBar::change, thesiy_Change);
+    on(f.piges2, &CheckBox::clickEvent, piges2_Click);
+    on(f.xromata, &CheckBox::clickEvent, xromata_Click);
+    on(f.xaitham, &CheckBox::clickEvent, xaitham_Click);
+    on(f.synolikofos, &OptionButton::clickEvent, synolikofos_Click);
+    on(f.epimerous, &OptionButton::clickEvent, epimerous_Click);
+    on(f.Command1, &Button::clickEvent, Command1_Click);
+    on(f.Command2, &Button::clickEvent, Command2_Click);
+    on(f.Command3, &Button::clickEvent, Command3_Click);
+    on(f.Command4, &Button::clickEvent, Command4_Click);
+}
+
 void wire(FormId id)
 {
     switch (id) {
+    case FormId::eisagogiki:
+        on(forms::eisagogiki().Command1, &platform::Button::clickEvent, eisagogiki_Command1_Click);
+        break;
+    case FormId::apotelesma:
+        wireApotelesma();
+        break;
     case FormId::linearsource:
         wireLinearsource();
         break;
-    case FormId::eisagogiki:
-    case FormId::apotelesma:
     case FormId::grafiki:
     case FormId::diagrlinear:
         break;
@@ -59,6 +89,9 @@ public:
 void wireForms()
 {
     forms::setCreatedHandler(wire);
+    forms::setLoadHandler(FormId::eisagogiki, eisagogiki_Form_Load);
+    forms::setLoadHandler(FormId::apotelesma, apotelesma_Form_Load);
+    forms::setLoadHandler(FormId::grafiki, cylindrical::grafiki_Form_Load);
 }
 
 void showKernelMessages()
@@ -69,20 +102,7 @@ void showKernelMessages()
 
 void start()
 {
-    const double sw = platform::screenWidth(), sh = platform::screenHeight();
-    auto &ls = forms::linearsource();
-    ls.setTopTw(sh / 2);
-    ls.setHeightTw(sh - sh / 2);
-    ls.setWidthTw(sw / 2);
-    ls.setLeftTw(0);
-    ls.showForm();
-    auto &dl = forms::diagrlinear();
-    dl.setTopTw(ls.topTw());
-    dl.setWidthTw(ls.widthTw());
-    dl.setHeightTw(sh - sh / 2);
-    dl.setLeftTw(sw / 2);
-    dl.showForm();
-    linear::grammikipigi();
+    forms::eisagogiki().showForm();
 }
 
 } // namespace app

@@ -14,7 +14,7 @@ void wireForms();
 /// Sends the kernel's messages to the modal message box.
 void showKernelMessages();
 
-/// The program's start: the windows a user sees first.
+/// The program's start: the introduction, covering the screen.
 void start();
 
 } // namespace app

@@ -23,9 +23,9 @@ constexpr double kC1 = 1.0 / 24.0;
 constexpr double kC2 = 0.1;
 constexpr double kC3 = 3.0 / 44.0;
 constexpr double kC4 = 1.0 / 14.0;
-// Each step shrinks the deviations about fourfold once they are below 1; from the widest
-// admissible spread (1e-38 against 1e307) about twenty steps reach the tolerance. The bound
-// only guards the loop against arithmetic that never converges.
+// Each step shrinks the deviations about fourfold once they are below 1; the widest admissible
+// spread (1e-38 against 1e307) needs eleven steps. The bound only guards the loop against
+// arithmetic that never converges.
 constexpr int kMaxSteps = 64;
 } // namespace
 

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The control events of the cylindrical-sources window and the choice of redraw by view.
+#include "apotelesma_events.h"
+
+#include "cylindrical/scene.h"
+#include "cylindrical/zoom.h"
+#include "forms/forms.h"
+#include "kernel/angles.h"
+#include "kernel/numeric.h"
+#include "kernel/photometry.h"
+#include "platform/format.h"
+
+namespace app {
+
+using platform::format;
+
+namespace {
+
+forms::Apotelesma &a() { return forms::apotelesma(); }
+void clsEikona() { forms::grafiki().eikona->cls(); }
+void clsApotelesma() { a().cls(); }
+
+} // namespace
+
+void redraw()
+{
+    if (forms::zoomflag == 0)
+        cylindrical::allagi();
+    else if (forms::zoomflag == -1)
+        cylindrical::allagimegenthysis();
+}
+
+void rebuild()
+{
+    if (forms::zoomflag == 0)
+        cylindrical::ypologismoi();
+    else
+        cylindrical::megenthysi();
+}
+
+void apotelesma_Form_Load()
+{
+    auto &f = a();
+    f.Label1->setCaption(QStringLiteral("Y = ") + format(f.ykentro->value(), "0"));
+    f.Label2->setCaption(QStringLiteral("X=") + format(f.xkentro->value(), "0"));
+    f.Label3->setCaption(QStringLiteral("R=") + format(f.aktina->value(), "0"));
+    f.Label5->setCaption(QStringLiteral("Yc2=") + format(f.ykentro2->value(), "0"));
+    f.Label5->setVisible(false);
+}
+
+void aktina_Change()
+{
+    clsApotelesma();
+    if (forms::zoomflag == 0) {
+        clsEikona();
+        a().Label3->setCaption(QStringLiteral("R=") + format(a().aktina->value(), "0"));
+    }
+    redraw();
+}
+
+void xkentro_Change()
+{
+    clsEikona();
+    a().Label2->setCaption(QStringLiteral("X=") + format(a().xkentro->value(), "0"));
+    clsApotelesma();
+    redraw();
+}
+
+void ykentro_Change()
+{
+    clsEikona();
+    a().Label1->setCaption(QStringLiteral("Y=") + format(a().ykentro->value(), "0"));
+    clsApotelesma();
+    redraw();
+}
+
+void ykentro2_Change()
+{
+    clsEikona();
+    clsApotelesma();
+    redraw();
+    a().Label5->setCaption(QStringLiteral("Yc = ") + format(a().ykentro2->value(), "0"));
+}
+
+void megethos_Change()
+{
+    clsEikona();
+    clsApotelesma();
+    redraw();
+}
+
+void piges2_Click()
+{
+    auto &f = a();
+    const bool shown = !f.ykentro2->isHidden();
+    f.ykentro2->setVisible(!shown);
+    f.Label5->setVisible(!shown);
+    clsEikona();
+    clsApotelesma();
+    redraw();
+}
+
+void xromata_Click()
+{
+    clsApotelesma();
+    redraw();
+}
+
+void xaitham_Click()
+{
+    clsEikona();
+    clsApotelesma();
+    redraw();
+}
+
+void synolikofos_Click()
+{
+    clsApotelesma();
+    clsEikona();
+    redraw();
+}
+
+void epimerous_Click()
+{
+    clsApotelesma();
+    forms::grafiki().cls();
+    rebuild();
+}
+
+void Command1_Click()
+{
+    platform::endProgram();
+}
+
+void Command2_Click()
+{
+    auto &f = a();
+    f.thesiy->setVisible(true);
+    f.synolikofos->setVisible(false);
+    f.epimerous->setVisible(false);
+    f.setWidthTw(platform::screenWidth());
+    f.setHeightTw(platform::screenHeight());
+    f.setTopTw(0);
+    f.setLeftTw(0);
+    f.setEnabled(true);
+    forms::zoomflag = -1;
+    forms::grafiki().setVisible(false);
+    cylindrical::megenthysi();
+}
+
+void Command3_Click()
+{
+    auto &f = a();
+    f.synolikofos->setVisible(true);
+    f.epimerous->setVisible(true);
+    f.thesiy->setVisible(false);
+    forms::zoomflag = 0;
+    forms::grafiki().setVisible(true);
+    cylindrical::ypologismoi();
+}
+
+void Command4_Click()
+{
+    rebuild();
+}
+
+void thesiy_Change()
+{
+    clsEikona();
+    clsApotelesma();
+    auto &f = a();
+    const double R = f.aktina->value();
+    platform::setControlLeft(*f.thesiy, 350);
+    const double x = f.xkentro->value(), y = f.ykentro->value();
+    const double x2 = x, y2 = f.ykentro2->value() - 2 * R;
+    const double xo = 200 * 0.5;
+    const double m = f.megethos->value();
+
+    redraw();
+
+    const double px = 200, py = f.thesiy->value();
+    const double N1 = kernel::fotometriko(200, y, x, y, R, xo, 0);
+    const double N2 = kernel::fotometriko(200, y2, x2, y2, R, xo, 0);
+    f.setCurrentX(200);
+    f.setCurrentY(py);
+
+    const auto relative = [&](double cx, double cy, double N) {
+        const double L = kernel::fotometriko(px, py, cx, cy, R, xo, m);
+        return N != 0 ? L / N : 0.0;
+    };
+    const auto haitham = [&](double cx, double cy) {
+        const double A = kernel::logosgonion(px, py, cx, cy, R, xo, m);
+        const double d = kernel::apostasi(px, py, cx, cy), e = kernel::apostasi(200, cy, cx, cy);
+        return e != 0 ? A * d / e : 0.0;
+    };
+    double v;
+    if (f.piges2->value() == 1) {
+        v = (relative(x, y, N1) + relative(x2, y2, N2)) / 2;
+        if (f.xaitham->value() == 1)
+            v = (haitham(x, y) + haitham(x2, y2)) / 2;
+    } else {
+        v = relative(x, y, N1);
+        if (f.xaitham->value() == 1)
+            v = haitham(x, y);
+    }
+    f.print(format(v, "0.00"));
+}
+
+} // namespace app

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The introduction screen.
+#include "eisagogiki.h"
+
+#include "cylindrical/scene.h"
+#include "forms/forms.h"
+#include "kernel/numeric.h"
+#include "kernel/tangents.h"
+
+#include <cmath>
+
+namespace app {
+
+using platform::RGB;
+
+namespace {
+
+constexpr platform::Colour kRed = RGB(255, 0, 0);
+
+void printAt(platform::Surface &s, double x, double y, const QString &text)
+{
+    s.setCurrentX(x);
+    s.setCurrentY(y);
+    s.print(text);
+}
+
+} // namespace
+
+void eisagogiki_Form_Load()
+{
+    auto &f = forms::eisagogiki();
+    f.Command1->setCaption(QStringLiteral("CONTINUE"));
+    const double SW = platform::screenWidth(), SH = platform::screenHeight();
+    f.setTopTw(0);
+    f.setWidthTw(SW);
+    f.setHeightTw(SH);
+    f.setLeftTw(0);
+    const double T = 100 * (SW + SH) / SW;
+    const double Xr = 100 * (SW + SH) / SH;
+    f.scale(0, T, Xr, 0);
+    f.setFontName(forms::greekSerifFamily());
+    f.setFontBold(false);
+
+    struct Line { double at; double size; const char16_t *text; };
+    const Line texts[] = {
+        {1.00, 15, u"A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA"},
+        {0.95, 13, u"Al Haytham's theory for the shadows gives us a way introduce photometric quantities"},
+        {0.90, 13, u"We may consider as the amount of light, the percentage of the Source which illuminates a region"},
+        {0.85, 13, u"We consider two cases"},
+        {0.80, 14, u"a) In the lower part (next screen) the case of a LINEAR SOURCE"},
+        {0.75, 14, u"that was studied by Al Haytham around 1000 AD."},
+        {0.71, 14, u"b) Cylindrical Sources (Next Screen)"},
+        {0.62, 13, u"The percentage of the Sourceς that illuminates a region is the ratio of the angle φ which is defined"},
+        {0.58, 13, u"by the two extrem rays that illuminate the point of the Screen,"},
+        {0.54, 13, u" to the angle θ that would subtend the two tangent rays if the Obstacle did not exist"},
+    };
+    for (const Line &t : texts) {
+        f.setCurrentX(0);
+        f.setCurrentY(t.at * T);
+        f.setFontSize(t.size);
+        f.print(QString::fromUtf16(t.text));
+        if (&t != &texts[std::size(texts) - 1])
+            f.setCurrentX(0);
+    }
+
+    const double Cx = 0.70 * Xr, Cy = 0.25 * T, r = 0.10 * T;
+    const double Px = 0.90 * Xr, Py = 0.45 * T;
+    const double Qx = 0.85 * Xr, Qy = 0.39 * T;
+    f.circle(Cx, Cy, r);
+    f.setDrawWidth(3);
+    f.pset(Px, Py);
+    const kernel::epafes t = kernel::simeiaepafis(Cx, Cy, r, Px, Py);
+    f.line(t.x1, t.y1, Px, Py);
+    f.line(t.x2, t.y2, Px, Py);
+    f.line(0.85 * Xr, 0.25 * T, Qx, Qy);
+
+    f.setDrawWidth(1);
+    const kernel::tomes m = kernel::efaptomenes(Cx, Cy, r, Px, Py, Qx, Qy);
+    const bool second = kernel::apostasi(Qx, Qy, m.x2, m.y2) <= kernel::apostasi(Qx, Qy, m.x1, m.y1);
+    const double Ex = second ? m.x2 : m.x1, Ey = second ? m.y2 : m.y1;
+    f.setDrawWidth(2);
+    f.line(Px, Py, Ex, Ey, kRed);
+
+    const bool firstHigher = t.y1 > t.y2;
+    const double Ux = firstHigher ? t.x1 : t.x2, Uy = firstHigher ? t.y1 : t.y2;
+    const double Ly = firstHigher ? t.y2 : t.y1;
+
+    // The horizontal distances are taken without sign: in this diagram E lies on the right half
+    // of the source and U on its left half, so the arctangents give the true polar angles.
+    const double pi = 4 * std::atan(1.0);
+    const double a1 = std::atan((Ey - Cy) / std::fabs(Ex - Cx));
+    const double a2 = pi - std::atan((Uy - Cy) / std::fabs(Ux - Cx));
+    f.setDrawWidth(3);
+    f.circle(Cx, Cy, r, kRed, a1, a2);
+    f.setDrawWidth(1);
+    f.line(Ux, Uy, Px, Py, kRed);
+
+    f.setFontSize(19);
+    f.setFontBold(true);
+    printAt(f, 1.025 * (Ux + Px) / 2, 5.2 * (Ly + Py) / 9, QStringLiteral(u"θ"));
+    f.setForeColor(kRed);
+    printAt(f, 0.95 * (Ux + Px) / 2, 5.4 * (Ly + Py) / 9, QStringLiteral(u"φ"));
+    f.setForeColor(RGB(0, 0, 0));
+
+    f.setFontSize(13);
+    printAt(f, Cx - 0.75 * r, Cy + r / 5, QStringLiteral("Light Source"));
+    printAt(f, Px, Py, QStringLiteral("point "));
+    printAt(f, Px, (0.39 * T + Py) / 2, QStringLiteral("Screen"));
+    printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2, QStringLiteral("Obstacle"));
+    f.line(0.90 * Xr, 0, 0.90 * Xr, 100);
+
+    f.setFontSize(9);
+    printAt(f, 3, 26, QStringLiteral(u"To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"));
+    printAt(f, 3, 22, QStringLiteral(u"and his Book of Optics (Kitab al-Manazir), on the straight-line propagation of light"));
+    printAt(f, 3, 18, QStringLiteral(u"«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"));
+    printAt(f, 3, 14, QStringLiteral(u"Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"));
+}
+
+void eisagogiki_Command1_Click()
+{
+    cylindrical::ypologismoi();
+}
+
+} // namespace app

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The introduction screen: the title, the idea of Al Haytham's ratio of angles, a labelled
+// diagram of the two angles, a citation block and a credits line.
+//
+// Names in this file (transliterated Greek):
+//   eisagogiki_Form_Load       εισαγωγική    the introduction's load: draws everything once
+//   eisagogiki_Command1_Click                CONTINUE: on to the cylindrical sources
+#pragma once
+
+namespace app {
+
+/// The introduction's load: covers the screen, sets the frame (0, T)–(Xr, 0) with
+/// T = 100·(SW + SH)/SW and Xr = 100·(SW + SH)/SH (equal units, origin bottom left), prints the
+/// texts and draws the diagram: the source C = (0.70·Xr, 0.25·T) of radius 0.10·T, the screen
+/// point P = (0.90·Xr, 0.45·T), the tangent rays, the obstacle up to Q = (0.85·Xr, 0.39·T), the
+/// extreme ray past Q in red, the visible arc of the source in red, and θ and φ.
+void eisagogiki_Form_Load();
+
+/// CONTINUE: builds the standard view of the cylindrical sources.
+void eisagogiki_Command1_Click();
+
+} // namespace app

@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// skiafoto-profile: the light along a screen as CSV, one row per height, for worksheets and for
+// comparison with a light sensor. The cylindrical scene and the linear scene of the program,
+// with the kernel's measures as columns; rows are written as they are computed.
+//
+// Names in this file (transliterated Greek):
+//   fotometriko   φωτομετρικό     "photometric": the light at a screen point past the obstacle
+//   logosgonion   λόγος γωνιών    "ratio of angles": the visible fraction of the facing arc
+//   kataskevi     κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
+//   logos         λόγος           "ratio": the field of the construction that holds φ/θ
+//   grammiki      γραμμική        "linear": the light fraction of the linear source
+#include "kernel/angles.h"
+#include "kernel/linear.h"
+#include "kernel/photometry.h"
+#include "kernel/report.h"
+#include "kernel/tangents.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char *kProgram = "skiafoto-profile";
+constexpr double kScreenX = 200;   // the screen line of the cylindrical scene
+constexpr double kObstacleX = 100; // the obstacle's line of the cylindrical scene
+constexpr double kMaxRows = 1e7;
+// Far beyond any scene, and small enough that squares and their products stay finite.
+constexpr double kMaxMagnitude = 1e9;
+
+constexpr const char *kUsage =
+    R"(Usage:
+  skiafoto-profile cylindrical [--radius R] [--source CX,CY [--source CX,CY]] [--obstacle M]
+                               [--from Y0] [--to Y1] [--step STEP]
+  skiafoto-profile linear [--screen S] [--obstacle-at P] [--obstacle-half H] [--source-half L]
+                          [--from Y0] [--to Y1] [--step STEP]
+  skiafoto-profile --help
+
+Prints the light along a screen as CSV: a header, then one row per height y, from Y0 to Y1
+(either way) in steps of STEP. Options may also be written --name=value.
+
+cylindrical  Circular sources of radius R (default 50) with centres CX,CY (default one source
+             at 0,0; at most two), an obstacle on x = 100 from -M to M (default 30) and the
+             screen on x = 200; heights -300 to 300 in steps of 1. Columns: y, then for each
+             source i
+               photometric_i  the photometric light at (200, y)
+               relative_i     photometric_i divided by its value at (200, CY) without obstacle
+               arc_i          the light by the ratio of angles at the source's centre
+               ratio_i        Al Haytham's ratio phi/theta at (200, y)
+             and with two sources relative_mean and arc_mean.
+             Needs R > 0, CX + R < 200 and M >= 0.
+
+linear       A source on x = 0 from -L to L (default 15), an obstacle on x = P (default -15)
+             from -H to H (default 10) and the screen on x = S (default -30); heights -40 to 40
+             in steps of 0.5. Columns: y, fraction (the part of the source seen, 0 to 1).
+             Needs S < P < 0, H > 0 and L > 0.
+
+Numbers are finite decimals of magnitude at most 1e9; STEP > 0, and at most 10000000 rows.
+Numbers print with 12 significant digits. Exit status: 0, or 2 on bad input.
+)";
+
+// One line on standard error, then exit status 2; nothing has been written to standard output.
+[[noreturn]] void refuse(const std::string &message)
+{
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    std::exit(2);
+}
+
+std::string show(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", value);
+    return text;
+}
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    const std::string copy(text);
+    if (copy.empty())
+        return std::nullopt;
+    char *end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+struct OptionSpec
+{
+    std::string_view name;
+    std::string_view allowed; // what the value may be, for the messages
+    bool repeatable = false;
+};
+
+struct Given
+{
+    std::string_view name;
+    std::string_view value;
+};
+
+// Splits the arguments after the mode into --name value pairs, refusing unknown options,
+// missing values and repeats of options that may appear only once.
+std::vector<Given> collect(int argc, char **argv, std::string_view mode,
+                           const std::vector<OptionSpec> &specs)
+{
+    std::vector<Given> given;
+    for (int i = 2; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const OptionSpec *spec = nullptr;
+        for (const OptionSpec &s : specs)
+            if (s.name == arg)
+                spec = &s;
+        if (!spec) {
+            std::string names;
+            for (const OptionSpec &s : specs)
+                names += (names.empty() ? "" : ", ") + std::string(s.name);
+            refuse("unknown option '" + std::string(arg) + "' for " + std::string(mode)
+                   + "; allowed: " + names + " (see --help)");
+        }
+        if (!spec->repeatable)
+            for (const Given &g : given)
+                if (g.name == spec->name)
+                    refuse(std::string(spec->name) + " is given more than once");
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            refuse(std::string(spec->name) + " needs a value: " + std::string(spec->allowed));
+        }
+        given.push_back({spec->name, value});
+    }
+    return given;
+}
+
+const OptionSpec &specOf(const std::vector<OptionSpec> &specs, std::string_view name)
+{
+    for (const OptionSpec &s : specs)
+        if (s.name == name)
+            return s;
+    return specs.front();
+}
+
+double number(const OptionSpec &spec, std::string_view text)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value)
+        refuse(std::string(spec.name) + ": '" + std::string(text) + "' is not a finite number; "
+               + std::string(spec.allowed));
+    if (std::fabs(*value) > kMaxMagnitude)
+        refuse(std::string(spec.name) + ": " + std::string(text)
+               + " is too large; numbers have a magnitude of at most 1e9");
+    return *value;
+}
+
+// The value of a single option, or its default.
+double numberOr(const std::vector<Given> &given, const std::vector<OptionSpec> &specs,
+                std::string_view name, double fallback)
+{
+    for (const Given &g : given)
+        if (g.name == name)
+            return number(specOf(specs, name), g.value);
+    return fallback;
+}
+
+struct Heights
+{
+    double from = 0;
+    double step = 1;
+    double direction = 1;
+    long long rows = 0;
+};
+
+Heights heights(const std::vector<Given> &given, const std::vector<OptionSpec> &specs,
+                double from, double to, double step)
+{
+    Heights h;
+    h.from = numberOr(given, specs, "--from", from);
+    const double last = numberOr(given, specs, "--to", to);
+    h.step = numberOr(given, specs, "--step", step);
+    if (!(h.step > 0))
+        refuse("--step: " + show(h.step) + " is not allowed; expected a number greater than 0");
+    h.direction = last < h.from ? -1.0 : 1.0;
+    // The small allowance keeps the last height when the span is a whole number of steps
+    // up to rounding (0.1 into 600).
+    const double steps = std::floor(std::fabs(last - h.from) / h.step + 1e-7);
+    if (steps + 1 > kMaxRows)
+        refuse("--from/--to/--step: " + show(h.from) + " to " + show(last) + " in steps of "
+               + show(h.step) + " gives more than 10000000 rows");
+    h.rows = static_cast<long long>(steps) + 1;
+    return h;
+}
+
+double heightAt(const Heights &h, long long i)
+{
+    return h.from + h.direction * static_cast<double>(i) * h.step;
+}
+
+void cell(double value, bool last = false)
+{
+    // + 0.0 turns −0 into 0.
+    std::printf("%.12g%c", value + 0.0, last ? '\n' : ',');
+}
+
+// Kernel messages cannot arise from validated input; should one, it goes to standard error
+// instead of piling up in memory.
+class StderrNotifier : public kernel::Notifier
+{
+public:
+    void message(const std::string &text) override
+    {
+        std::fprintf(stderr, "%s: kernel: %s\n", kProgram, text.c_str());
+    }
+};
+
+struct Source
+{
+    double cx = 0;
+    double cy = 0;
+    double reference = 0; // photometric light at (200, cy) without obstacle
+};
+
+int cylindrical(int argc, char **argv)
+{
+    const std::vector<OptionSpec> specs = {
+        {"--radius", "expected a radius greater than 0"},
+        {"--source", "expected CX,CY, two numbers separated by a comma", true},
+        {"--obstacle", "expected an obstacle half-height of 0 or more"},
+        {"--from", "expected the first height"},
+        {"--to", "expected the last height"},
+        {"--step", "expected a number greater than 0"},
+    };
+    const std::vector<Given> given = collect(argc, argv, "cylindrical", specs);
+
+    const double r = numberOr(given, specs, "--radius", 50);
+    if (!(r > 0))
+        refuse("--radius: " + show(r) + " is not allowed; expected a radius greater than 0");
+
+    std::vector<Source> sources;
+    for (const Given &g : given) {
+        if (g.name != "--source")
+            continue;
+        if (sources.size() == 2)
+            refuse("--source: at most two sources are allowed");
+        const auto comma = g.value.find(',');
+        const OptionSpec &spec = specOf(specs, "--source");
+        if (comma == std::string_view::npos)
+            refuse("--source: '" + std::string(g.value)
+                   + "' is not allowed; expected CX,CY, two numbers separated by a comma");
+        Source s;
+        s.cx = number(spec, g.value.substr(0, comma));
+        s.cy = number(spec, g.value.substr(comma + 1));
+        sources.push_back(s);
+    }
+    if (sources.empty())
+        sources.push_back({});
+    for (const Source &s : sources)
+        if (!(s.cx + r < kScreenX))
+            refuse("--source: " + show(s.cx) + "," + show(s.cy)
+                   + " reaches the screen line x = 200 with radius " + show(r)
+                   + "; CX + R must be less than 200");
+
+    const double m = numberOr(given, specs, "--obstacle", 30);
+    if (!(m >= 0))
+        refuse("--obstacle: " + show(m)
+               + " is not allowed; expected an obstacle half-height of 0 or more");
+    const Heights h = heights(given, specs, -300, 300, 1);
+
+    for (Source &s : sources)
+        s.reference = kernel::fotometriko(kScreenX, s.cy, s.cx, s.cy, r, kObstacleX, 0);
+
+    std::printf("y");
+    for (std::size_t i = 1; i <= sources.size(); ++i)
+        std::printf(",photometric_%zu,relative_%zu,arc_%zu,ratio_%zu", i, i, i, i);
+    std::printf(sources.size() == 2 ? ",relative_mean,arc_mean\n" : "\n");
+
+    for (long long i = 0; i < h.rows; ++i) {
+        const double y = heightAt(h, i);
+        cell(y);
+        double relativeSum = 0;
+        double arcSum = 0;
+        for (std::size_t k = 0; k < sources.size(); ++k) {
+            const Source &s = sources[k];
+            const double photometric =
+                kernel::fotometriko(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
+            const double relative = s.reference > 0 ? photometric / s.reference : 0;
+            const double arc = kernel::logosgonion(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
+            const double ratio = kernel::kataskevi(s.cx, s.cy, r, kScreenX, y, kObstacleX, m).logos;
+            relativeSum += relative;
+            arcSum += arc;
+            cell(photometric);
+            cell(relative);
+            cell(arc);
+            cell(ratio, sources.size() == 1);
+        }
+        if (sources.size() == 2) {
+            cell(relativeSum / 2);
+            cell(arcSum / 2, true);
+        }
+    }
+    return 0;
+}
+
+int linear(int argc, char **argv)
+{
+    const std::vector<OptionSpec> specs = {
+        {"--screen", "expected the screen's x, below the obstacle's x"},
+        {"--obstacle-at", "expected the obstacle's x, between the screen's x and 0"},
+        {"--obstacle-half", "expected an obstacle half-height greater than 0"},
+        {"--source-half", "expected a source half-length greater than 0"},
+        {"--from", "expected the first height"},
+        {"--to", "expected the last height"},
+        {"--step", "expected a number greater than 0"},
+    };
+    const std::vector<Given> given = collect(argc, argv, "linear", specs);
+
+    const double s = numberOr(given, specs, "--screen", -30);
+    const double p = numberOr(given, specs, "--obstacle-at", -15);
+    const double half = numberOr(given, specs, "--obstacle-half", 10);
+    const double L = numberOr(given, specs, "--source-half", 15);
+    if (!(s < p && p < 0))
+        refuse("--screen/--obstacle-at: " + show(s) + " and " + show(p)
+               + " are not allowed; expected screen < obstacle-at < 0");
+    if (!(half > 0))
+        refuse("--obstacle-half: " + show(half)
+               + " is not allowed; expected an obstacle half-height greater than 0");
+    if (!(L > 0))
+        refuse("--source-half: " + show(L)
+               + " is not allowed; expected a source half-length greater than 0");
+    const Heights h = heights(given, specs, -40, 40, 0.5);
+
+    std::printf("y,fraction\n");
+    for (long long i = 0; i < h.rows; ++i) {
+        const double y = heightAt(h, i);
+        cell(y);
+        cell(kernel::grammiki(s, y, half, -half, p, L), true);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    if (argc < 2)
+        refuse("missing scene: expected 'cylindrical' or 'linear' (see --help)");
+
+    StderrNotifier notifier;
+    kernel::setNotifier(&notifier);
+
+    const std::string_view mode = argv[1];
+    if (mode == "cylindrical")
+        return cylindrical(argc, argv);
+    if (mode == "linear")
+        return linear(argc, argv);
+    if (mode.starts_with("-"))
+        refuse("unknown option '" + std::string(mode)
+               + "'; expected the scene 'cylindrical' or 'linear' first (see --help)");
+    refuse("unknown scene '" + std::string(mode) + "'; expected 'cylindrical' or 'linear' (see --help)");
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rays and shadow lines of one source.
+#include "rays.h"
+
+#include "forms/forms.h"
+#include "kernel/numeric.h"
+#include "kernel/tangents.h"
+
+namespace cylindrical {
+
+namespace {
+
+// The line from the point of contact (a, b) through the obstacle's end (100, e) to the screen.
+void shadowLine(platform::Surface &s, double a, double b, double e, double xs, int style)
+{
+    if (a == 100)
+        return;
+    s.setDrawStyle(style);
+    s.line(a, b, xs, b + (e - b) / (100 - a) * (xs - a));
+}
+
+} // namespace
+
+void aktines(double cx, double cy, double R, double xs, double py, double m)
+{
+    auto &s = forms::apotelesma();
+    const double xo = 200 * 0.5;
+    const kernel::stoixeiakataskevis K = kernel::kataskevi(cx, cy, R, xs, py, xo, m);
+
+    s.setDrawWidth(2);
+    s.line(xo, m, xo, -m);
+    s.setDrawWidth(1);
+    s.line(K.x1, K.y1, xs, py);
+    s.line(K.x2, K.y2, xs, py);
+    s.setDrawWidth(3);
+    s.pset(K.x1, K.y1);
+    s.pset(K.x2, K.y2);
+
+    s.setDrawWidth(1);
+    // An end inside or on the circle sees no tangent to the source.
+    if (kernel::apostasi(xo, m, cx, cy) > R) {
+        const kernel::epafes U = kernel::simeiaepafis(cx, cy, R, xo, m);
+        shadowLine(s, U.x1, U.y1, m, xs, 2);
+        shadowLine(s, U.x2, U.y2, m, xs, 0);
+    }
+    if (kernel::apostasi(xo, -m, cx, cy) > R) {
+        const kernel::epafes W = kernel::simeiaepafis(cx, cy, R, xo, -m);
+        shadowLine(s, W.x1, W.y1, -m, xs, 0);
+        shadowLine(s, W.x2, W.y2, -m, xs, 2);
+    }
+
+    s.setDrawStyle(0);
+    s.line(xs, -300, xs, 300);
+    s.setDrawWidth(2);
+    s.pset(xo, K.yempodio1);
+    s.pset(xo, K.yempodio2);
+    s.setDrawWidth(1);
+}
+
+} // namespace cylindrical

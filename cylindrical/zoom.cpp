@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The zoom view.
+#include "zoom.h"
+
+#include "intensity.h"
+#include "scene_parts.h"
+
+#include "forms/forms.h"
+#include "kernel/angles.h"
+#include "kernel/numeric.h"
+#include "platform/format.h"
+
+#include <cmath>
+
+namespace cylindrical {
+
+using platform::RGB;
+
+namespace {
+
+constexpr platform::Colour kBlack = RGB(0, 0, 0);
+constexpr platform::Colour kRed = RGB(255, 0, 0);
+constexpr platform::Colour kGreen = RGB(0, 255, 0);
+constexpr platform::Colour kDisc = RGB(220, 220, 220);
+
+// The frame and the first disc, common to both procedures; returns ky.
+double frameAndFirstDisc(const Scene &s)
+{
+    auto &a = forms::apotelesma();
+    a.cls();
+    const double ky = sceneFrame();
+    a.setFillColor(kDisc);
+    a.circle(s.x, s.y, s.R, RGB(100, 100, 100));
+    return ky;
+}
+
+void redDisc(const Scene &s)
+{
+    auto &a = forms::apotelesma();
+    a.setFillColor(kRed);
+    a.setForeColor(kRed);
+    a.circle(s.x, s.y, s.R, kRed);
+}
+
+void secondDisc(const Scene &s, platform::Colour uncolouredOutline)
+{
+    auto &a = forms::apotelesma();
+    if (s.coloured) {
+        a.setFillColor(kGreen);
+        a.setForeColor(kGreen);
+        a.circle(s.x2, s.y2, s.R, kGreen);
+    } else {
+        a.setFillColor(RGB(250, 250, 250));
+        a.circle(s.x2, s.y2, s.R, uncolouredOutline);
+    }
+}
+
+void obstacle(const Scene &s)
+{
+    auto &a = forms::apotelesma();
+    a.setForeColor(kBlack);
+    a.line(100, s.m, 100, -s.m);
+    a.showForm();
+}
+
+// Al Haytham's ratio of angles at the examined point, rescaled by d0/d under his method.
+double valueAtPoint(double cx, double cy, const Scene &s, bool haitham)
+{
+    const double A = kernel::logosgonion(200, s.py, cx, cy, s.R, 100, s.m);
+    if (!haitham)
+        return A;
+    const double d = kernel::apostasi(200, s.py, cx, cy), d0 = kernel::apostasi(200, cy, cx, cy);
+    return d != 0 ? A * d0 / d : 0;
+}
+
+} // namespace
+
+void megenthysi()
+{
+    auto &a = forms::apotelesma();
+    Scene s = readScene();
+    const double ky = frameAndFirstDisc(s);
+    if (s.two && std::fabs(s.y - s.y2) < 2 * s.R)
+        s.y2 = a.ykentro2->value() <= 0 ? s.y + 2 * s.R : s.y - 2 * s.R;
+    a.setFillStyle(0);
+    for (int i = 1; i <= 100; ++i) {
+        if (!s.two) {
+            a.setForeColor(kBlack);
+            if (s.coloured)
+                redDisc(s);
+            a.setFillColor(kDisc);
+            a.circle(s.x, s.y, s.R, a.foreColor());
+            chord(s.x, s.y, s.R, i);
+        } else {
+            if (s.coloured)
+                redDisc(s);
+            chord(s.x, s.y, s.R, i);
+            secondDisc(s, RGB(250, 250, 250));
+            chord(s.x2, s.y2, s.R, i);
+        }
+    }
+    raysOfSources(s);
+    obstacle(s);
+
+    const bool haitham = a.xaitham->value() == 1;
+    double v = valueAtPoint(s.x, s.y, s, haitham);
+    if (s.two)
+        v = (v + valueAtPoint(s.x2, s.y2, s, haitham)) / 2;
+    a.setCurrentX(200);
+    a.setCurrentY(s.py);
+    a.print(platform::format(v, "0.00"));
+
+    forms::grafiki().eikona->pset(0, 200 * ky, kRed);
+    if (s.two)
+        entasidyo(200, s.x, s.y, s.x2, s.y2, s.R, 100, s.m);
+    else
+        entasimias(200, s.x, s.y, s.R, 100, s.m);
+}
+
+void allagimegenthysis()
+{
+    auto &a = forms::apotelesma();
+    Scene s = readScene();
+    frameAndFirstDisc(s);
+    if (s.two)
+        overlapCorrection(s);
+    a.setFillStyle(0);
+    for (int i = 1; i <= 100; ++i) {
+        if (!s.two) {
+            a.setFillColor(RGB(150, 150, 150));
+            a.setForeColor(RGB(150, 150, 150));
+            if (s.coloured)
+                redDisc(s);
+            a.setFillColor(kDisc);
+            a.circle(s.x, s.y, s.R, a.foreColor());
+            chord(s.x, s.y, s.R, i);
+        } else {
+            if (s.coloured) {
+                redDisc(s);
+            } else {
+                a.setFillColor(kDisc);
+                a.circle(s.x, s.y, s.R, a.foreColor());
+            }
+            chord(s.x, s.y, s.R, i);
+            secondDisc(s, a.foreColor());
+            chord(s.x2, s.y2, s.R, i);
+        }
+    }
+    raysOfSources(s);
+    obstacle(s);
+}
+
+} // namespace cylindrical
