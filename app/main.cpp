@@ -2,6 +2,8 @@
 // Skiafoto: light, shadow and half-shadow after Al Haytham.
 #include "app/wiring.h"
 
+#include "platform/form.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -9,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skiafoto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skiafoto"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    platform::applyLook();
     app::wireForms();
     app::showKernelMessages();
     app::start();

@@ -61,10 +61,23 @@ double unitY(const QWidget &control, int px)
 
 } // namespace
 
+void fitCaption(QWidget &control)
+{
+    // A caption wider than its control's design width would be cut off: the control grows to
+    // the right to show it whole. Labels that wrap their text keep their width.
+    if (const auto *label = qobject_cast<const QLabel *>(&control); label && label->wordWrap())
+        return;
+    const int wanted = control.sizeHint().width();
+    if (wanted > control.width())
+        control.resize(wanted, control.height());
+}
+
 void place(QWidget &control, double left, double top, double width, double height)
 {
     control.setGeometry(pixelX(control, left), pixelY(control, top), pixelWidth(control, width),
                         pixelHeight(control, height));
+    if (!qobject_cast<QAbstractSlider *>(&control))
+        fitCaption(control);
 }
 
 double controlLeft(const QWidget &control)
@@ -185,6 +198,12 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButt
 Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
     connect(this, &QPushButton::clicked, this, &Button::clickEvent);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    fitCaption(*this);
 }
 
 Label::Label(const QString &caption, QWidget *parent) : QLabel(caption, parent)

@@ -15,8 +15,12 @@
 
 namespace platform {
 
+/// Widens a control whose caption is wider than the control, keeping its left edge.
+void fitCaption(QWidget &control);
+
 /// Places a control at a rectangle of its window's current frame (twips until the window's
-/// frame is set, user units after). The rectangle's top-left corner is (left, top).
+/// frame is set, user units after). The rectangle's top-left corner is (left, top). A caption that
+/// does not fit widens the control.
 void place(QWidget &control, double left, double top, double width, double height);
 /// The control's left edge, top edge, width and height in its window's current frame.
 double controlLeft(const QWidget &control);
@@ -112,7 +116,8 @@ class Label : public QLabel
 
 public:
     Label(const QString &caption, QWidget *parent);
-    void setCaption(const QString &caption) { setText(caption); }
+    /// Writes the text; the label grows to the right when the text is wider than it.
+    void setCaption(const QString &caption);
     QString caption() const { return text(); }
 };
 

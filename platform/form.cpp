@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -83,14 +84,23 @@ void Form::showForm()
 {
     if (!isVisible())
         show();
-    raise();
-    activateWindow();
+    // The offscreen platform of the tests keeps no stacking order.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
 }
 
 void Form::showEvent(QShowEvent *event)
 {
     Surface::showEvent(event);
     applyGeometry();
+}
+
+void applyLook()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
 }
 
 void endProgram()

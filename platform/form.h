@@ -46,6 +46,10 @@ private:
     QRectF m_outer; ///< twips
 };
 
+/// The look of every window: the Fusion style and a small sans-serif font, so that the captions
+/// fit their controls as laid out.
+void applyLook();
+
 /// Ends the program: closes every window at once; no event handler runs after it.
 void endProgram();
 /// Whether endProgram() has been called.

@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 bool g_recordByDefault = false;
+quint64 g_serial = 0;
 
 // Pixel coordinates far outside any screen are pulled in, so that a line to a point a long way
 // off keeps its direction on screen without overflowing the painter's integer arithmetic.
@@ -123,8 +124,10 @@ void Surface::ensureImage()
 
 void Surface::record(DrawOp op)
 {
-    if (m_recording)
+    if (m_recording) {
+        op.serial = ++g_serial;
         m_ops.push_back(std::move(op));
+    }
 }
 
 void Surface::setBackColor(Colour c)

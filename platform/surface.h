@@ -59,6 +59,7 @@ struct DrawOp
     QString text;                          ///< Print
     double fontSize = 0;                   ///< Print
     bool bold = false;                     ///< Print
+    quint64 serial = 0;                    ///< order among the operations of every surface
 };
 
 class Surface : public QWidget

@@ -82,7 +82,13 @@ TEST_F(FormsTest, EveryControlHasItsDesignPlaceRangeStartAndVisibility)
     for (const ControlRow &row : kControls) {
         SCOPED_TRACE(row.name);
         QWidget *w = row.get();
-        EXPECT_EQ(w->geometry(), QRect(px(row.left), px(row.top), px(row.width), px(row.height)));
+        EXPECT_EQ(w->pos(), QPoint(px(row.left), px(row.top)));
+        EXPECT_EQ(w->height(), px(row.height));
+        // A caption wider than its control widens it to the right; bars keep their width.
+        if (row.caption)
+            EXPECT_GE(w->width(), px(row.width));
+        else
+            EXPECT_EQ(w->width(), px(row.width));
         EXPECT_EQ(!w->isHidden(), row.visible);
         if (row.caption) {
             EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
@@ -110,7 +116,8 @@ TEST_F(FormsTest, WindowsHaveTheirCaptionsBackgroundsAndBorders)
     EXPECT_TRUE(intro.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(intro.windowFlags() & Qt::Tool); // no task-bar entry
     EXPECT_EQ(intro.Command1->text(), QStringLiteral(u"Συνέχισε"));
-    EXPECT_EQ(intro.Command1->geometry(), QRect(px(1680), px(5520), px(3855), px(615)));
+    EXPECT_EQ(intro.Command1->pos(), QPoint(px(1680), px(5520)));
+    EXPECT_EQ(intro.Command1->size(), QSize(px(3855), px(615)));
     const QFontInfo font(intro.Command1->font());
     EXPECT_DOUBLE_EQ(intro.Command1->font().pointSizeF(), 15.75);
     EXPECT_FALSE(font.bold());

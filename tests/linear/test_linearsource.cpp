@@ -181,9 +181,14 @@ TEST_F(LinearSourceTest, DiagramMarksForTheProgramsCall)
     for (const DrawOp &op : opsOf(*dl, DrawOp::Print))
         labels[op.text] = {op.x1, op.y1};
     EXPECT_EQ(labels.count(QStringLiteral("0.0")), 1u);
-    EXPECT_EQ(labels[QStringLiteral("0.4")], std::make_pair(0.4, 0.5));
-    EXPECT_EQ(labels[QStringLiteral("8.0")], std::make_pair(-0.04, 12.0));
-    EXPECT_EQ(labels[QStringLiteral("-8.0")], std::make_pair(-0.04, -8.0));
+    const auto at = [&](const char *text, double x, double y) {
+        const auto [lx, ly] = labels[QString::fromLatin1(text)];
+        EXPECT_NEAR(lx, x, 1e-12) << text;
+        EXPECT_NEAR(ly, y, 1e-12) << text;
+    };
+    at("0.4", 0.4, 0.5);
+    at("8.0", -0.04, 12.0);  // above its mark
+    at("-8.0", -0.04, -8.0); // at its mark
     EXPECT_EQ(labels.count(QStringLiteral("56.0")), 1u);
     EXPECT_EQ(labels.count(QStringLiteral("64.0")), 0u);
     for (const DrawOp &op : dl->ops())

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of skiafoto-profile, run as a separate process: the columns of the start scene at a few
+// heights (against the kernel and its reference values), the header and the means of two
+// sources, the default ranges, the linear scene, memory that does not grow with the range, and
+// every kind of bad input (exit status 2, one line on standard error, nothing on standard
+// output).
+//
+// Names in this file (transliterated Greek):
+//   fotometriko   φωτομετρικό     "photometric": the light at a screen point past the obstacle
+//   logosgonion   λόγος γωνιών    "ratio of angles": the visible fraction of the facing arc
+//   kataskevi     κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
+//   grammiki      γραμμική        "linear": the light fraction of the linear source
+#include "kernel/angles.h"
+#include "kernel/linear.h"
+#include "kernel/photometry.h"
+#include "kernel/tangents.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef SKIAFOTO_PROFILE_EXE
+#error "SKIAFOTO_PROFILE_EXE must name the built skiafoto-profile"
+#endif
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string shellQuoted(const std::string &text)
+{
+    std::string result = "'";
+    for (char c : text)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+std::string slurp(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program with the arguments; standard output goes to `outPath` (a temporary file
+// that is read back, unless it is /dev/null).
+Outcome run(const std::vector<std::string> &args, std::string outPath = "")
+{
+    const std::string dir = ::testing::TempDir();
+    const bool keep = outPath.empty();
+    if (keep)
+        outPath = dir + "skiafoto_profile_out.txt";
+    const std::string errPath = dir + "skiafoto_profile_err.txt";
+    std::string command = shellQuoted(SKIAFOTO_PROFILE_EXE);
+    for (const std::string &a : args)
+        command += " " + shellQuoted(a);
+    command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
+    const int raw = std::system(command.c_str());
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (keep)
+        r.out = slurp(outPath);
+    r.err = slurp(errPath);
+    return r;
+}
+
+std::vector<std::vector<std::string>> parseCsv(const std::string &text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        std::string cell;
+        while (std::getline(fields, cell, ','))
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The program's own formatting: 12 significant digits.
+std::string twelve(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.12g", value + 0.0);
+    return text;
+}
+
+const std::vector<std::string> *rowAt(const std::vector<std::vector<std::string>> &rows,
+                                      double y)
+{
+    for (const auto &row : rows)
+        if (!row.empty() && row[0] == twelve(y))
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Profile, StartSceneColumnsAtAFewHeights)
+{
+    const Outcome r = run({"cylindrical", "--from", "-40", "--to", "160", "--step", "10"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto rows = parseCsv(r.out);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"y", "photometric_1", "relative_1", "arc_1",
+                                                 "ratio_1"}));
+
+    // Reference values of the start scene (source (0, 0), radius 50, obstacle 30).
+    struct Row { double y; double photometric, arc, ratio; double tolerance; };
+    const Row reference[] = {
+        {0, 0, 0, 0, 0},
+        {40, 0.00290548, 0.374816, 0.30271, 5e-6},
+        {-40, 0.00290548, 0.374816, 0.30271, 5e-6},
+        {150, 0.00634747, 0.8, 1, 5e-6},
+    };
+    const double unobstructed = 0.00798121; // the start scene's normalising value
+    for (const Row &ref : reference) {
+        const auto *row = rowAt(rows, ref.y);
+        ASSERT_NE(row, nullptr) << ref.y;
+        ASSERT_EQ(row->size(), 5u);
+        EXPECT_NEAR(std::stod((*row)[1]), ref.photometric, 5e-9) << ref.y;
+        EXPECT_NEAR(std::stod((*row)[2]), ref.photometric / unobstructed, 1e-6) << ref.y;
+        EXPECT_NEAR(std::stod((*row)[3]), ref.arc, ref.tolerance) << ref.y;
+        EXPECT_NEAR(std::stod((*row)[4]), ref.ratio, ref.tolerance) << ref.y;
+    }
+
+    // Every cell is the kernel's value with 12 significant digits.
+    const double normal = kernel::fotometriko(200, 0, 0, 0, 50, 100, 0);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double y = -40 + 10.0 * static_cast<double>(i - 1);
+        const double photometric = kernel::fotometriko(200, y, 0, 0, 50, 100, 30);
+        const std::vector<std::string> expected = {
+            twelve(y), twelve(photometric), twelve(photometric / normal),
+            twelve(kernel::logosgonion(200, y, 0, 0, 50, 100, 30)),
+            twelve(kernel::kataskevi(0, 0, 50, 200, y, 100, 30).logos)};
+        EXPECT_EQ(rows[i], expected) << y;
+    }
+}
+
+TEST(Profile, TwoSourcesAddTheirMeans)
+{
+    const Outcome r = run({"cylindrical", "--radius", "40", "--source", "-10,60", "--source=20,-50",
+                       "--obstacle", "25", "--from", "100", "--to", "-100", "--step", "50"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = parseCsv(r.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{
+                           "y", "photometric_1", "relative_1", "arc_1", "ratio_1", "photometric_2",
+                           "relative_2", "arc_2", "ratio_2", "relative_mean", "arc_mean"}));
+    const double centres[2][2] = {{-10, 60}, {20, -50}};
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double y = 100 - 50.0 * static_cast<double>(i - 1); // a range may run downwards
+        ASSERT_EQ(rows[i].size(), 11u);
+        EXPECT_EQ(rows[i][0], twelve(y));
+        double relative[2], arc[2];
+        for (int s = 0; s < 2; ++s) {
+            const double cx = centres[s][0], cy = centres[s][1];
+            const double photometric = kernel::fotometriko(200, y, cx, cy, 40, 100, 25);
+            relative[s] = photometric / kernel::fotometriko(200, cy, cx, cy, 40, 100, 0);
+            arc[s] = kernel::logosgonion(200, y, cx, cy, 40, 100, 25);
+            EXPECT_EQ(rows[i][1 + 4 * s], twelve(photometric));
+            EXPECT_EQ(rows[i][2 + 4 * s], twelve(relative[s]));
+            EXPECT_EQ(rows[i][3 + 4 * s], twelve(arc[s]));
+            EXPECT_EQ(rows[i][4 + 4 * s], twelve(kernel::kataskevi(cx, cy, 40, 200, y, 100, 25).logos));
+        }
+        EXPECT_EQ(rows[i][9], twelve((relative[0] + relative[1]) / 2));
+        EXPECT_EQ(rows[i][10], twelve((arc[0] + arc[1]) / 2));
+    }
+}
+
+TEST(Profile, DefaultRanges)
+{
+    const Outcome cylindrical = run({"cylindrical"});
+    ASSERT_EQ(cylindrical.status, 0) << cylindrical.err;
+    const auto rows = parseCsv(cylindrical.out);
+    ASSERT_EQ(rows.size(), 602u); // header and −300 … 300 in steps of 1
+    EXPECT_EQ(rows[1][0], "-300");
+    EXPECT_EQ(rows[301][0], "0");
+    EXPECT_EQ(rows[601][0], "300");
+
+    const Outcome linear = run({"linear"});
+    ASSERT_EQ(linear.status, 0) << linear.err;
+    const auto lines = parseCsv(linear.out);
+    ASSERT_EQ(lines.size(), 163u); // header and −40 … 40 in steps of 0.5
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"y", "fraction"}));
+    // Start values: full shadow for |y| ≤ 5, (|y| − 5)/30 up to 35, then 1.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const double y = -40 + 0.5 * static_cast<double>(i - 1);
+        EXPECT_EQ(lines[i][0], twelve(y));
+        EXPECT_EQ(lines[i][1], twelve(kernel::grammiki(-30, y, 10, -10, -15, 15)));
+        EXPECT_NEAR(std::stod(lines[i][1]), std::clamp((std::fabs(y) - 5) / 30, 0.0, 1.0), 1e-12);
+    }
+}
+
+TEST(Profile, LinearSceneWithItsOwnValues)
+{
+    const Outcome r = run({"linear", "--screen", "-60", "--obstacle-at", "-20", "--obstacle-half",
+                       "5", "--source-half", "25", "--from", "-1", "--to", "1", "--step", "0.1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = parseCsv(r.out);
+    ASSERT_EQ(rows.size(), 22u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double y = -1 + 0.1 * static_cast<double>(i - 1);
+        EXPECT_EQ(rows[i][0], twelve(y));
+        EXPECT_EQ(rows[i][1], twelve(kernel::grammiki(-60, y, 5, -5, -20, 25)));
+    }
+    EXPECT_EQ(rows.back()[0], "1");
+}
+
+TEST(Profile, HelpGoesToStandardOutput)
+{
+    for (const auto &args : {std::vector<std::string>{"--help"},
+                             std::vector<std::string>{"cylindrical", "--help"}}) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("Usage:"), std::string::npos);
+        EXPECT_NE(r.out.find("--obstacle-half"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(Profile, MemoryDoesNotGrowWithTheRange)
+{
+    // Rows go out as they are computed: a million rows need no more memory than a few.
+    const Outcome few = run({"linear", "--step", "10"}, "/dev/null");
+    ASSERT_EQ(few.status, 0);
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    const Outcome many = run({"linear", "--from", "-40", "--to", "40", "--step", "0.00008"},
+                         "/dev/null");
+    ASSERT_EQ(many.status, 0) << many.err;
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "kilobytes";
+}
+
+TEST(Profile, BadInputExitsWithStatusTwoAndOneLine)
+{
+    struct Row { const char *name; std::vector<std::string> args; const char *message; };
+    const Row rows[] = {
+        {"no scene", {}, "missing scene"},
+        {"unknown scene", {"spherical"}, "unknown scene 'spherical'"},
+        {"option before the scene", {"--radius", "5"}, "unknown option '--radius'"},
+        {"unknown option", {"cylindrical", "--colour", "red"}, "unknown option '--colour'"},
+        {"option of the other scene", {"linear", "--radius", "5"}, "unknown option '--radius'"},
+        {"missing value", {"cylindrical", "--radius"}, "--radius needs a value"},
+        {"empty value", {"cylindrical", "--radius="}, "--radius: '' is not a finite number"},
+        {"non-numeric value", {"cylindrical", "--radius", "five"}, "--radius: 'five' is not a finite number"},
+        {"number with a unit", {"cylindrical", "--obstacle", "30mm"}, "--obstacle: '30mm' is not"},
+        {"NaN", {"cylindrical", "--radius", "nan"}, "--radius: 'nan' is not a finite number"},
+        {"infinity", {"linear", "--from", "inf"}, "--from: 'inf' is not a finite number"},
+        {"overflowing number", {"linear", "--to", "1e400"}, "--to: '1e400' is not a finite number"},
+        {"huge number", {"cylindrical", "--obstacle", "1e12"}, "--obstacle: 1e12 is too large"},
+        {"repeated option", {"cylindrical", "--radius", "5", "--radius", "6"}, "--radius is given more than once"},
+        {"zero radius", {"cylindrical", "--radius", "0"}, "--radius: 0 is not allowed"},
+        {"negative radius", {"cylindrical", "--radius", "-5"}, "--radius: -5 is not allowed"},
+        {"source touching the screen line", {"cylindrical", "--source", "150,0"}, "reaches the screen line x = 200"},
+        {"second source past the screen line", {"cylindrical", "--source", "0,0", "--source", "190,0", "--radius", "20"}, "--source: 190,0 reaches the screen line"},
+        {"source without a comma", {"cylindrical", "--source", "5"}, "--source: '5' is not allowed; expected CX,CY"},
+        {"source with a bad coordinate", {"cylindrical", "--source", "5,up"}, "--source: 'up' is not a finite number"},
+        {"three sources", {"cylindrical", "--source", "0,0", "--source", "0,1", "--source", "0,2"}, "at most two sources"},
+        {"negative obstacle", {"cylindrical", "--obstacle", "-1"}, "--obstacle: -1 is not allowed"},
+        {"zero step", {"cylindrical", "--step", "0"}, "--step: 0 is not allowed"},
+        {"negative step", {"linear", "--step", "-0.5"}, "--step: -0.5 is not allowed"},
+        {"too many rows", {"cylindrical", "--step", "0.00001"}, "gives more than 10000000 rows"},
+        {"screen right of the obstacle", {"linear", "--screen", "-10"}, "expected screen < obstacle-at < 0"},
+        {"obstacle on the source's line", {"linear", "--obstacle-at", "0"}, "expected screen < obstacle-at < 0"},
+        {"zero obstacle half-height", {"linear", "--obstacle-half", "0"}, "--obstacle-half: 0 is not allowed"},
+        {"negative source half-length", {"linear", "--source-half", "-1"}, "--source-half: -1 is not allowed"},
+    };
+    for (const Row &row : rows) {
+        const Outcome r = run(row.args);
+        EXPECT_EQ(r.status, 2) << row.name;
+        EXPECT_EQ(r.out, "") << row.name;
+        EXPECT_NE(r.err.find(row.message), std::string::npos) << row.name << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("skiafoto-profile: ", 0), 0u) << row.name;
+        ASSERT_FALSE(r.err.empty()) << row.name;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << row.name << ": one line";
+    }
+}
