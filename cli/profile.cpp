@@ -15,7 +15,6 @@
 #include "kernel/report.h"
 #include "kernel/tangents.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -84,14 +83,13 @@ std::optional<double> parseNumber(std::string_view text)
     if (copy.empty())
         return std::nullopt;
     char *end = nullptr;
-    errno = 0;
     const double value = std::strtod(copy.c_str(), &end);
     if (end != copy.c_str() + copy.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-struct OptionSpec
+struct Option
 {
     std::string_view name;
     std::string_view allowed; // what the value may be, for the messages
@@ -107,7 +105,7 @@ struct Given
 // Splits the arguments after the mode into --name value pairs, refusing unknown options,
 // missing values and repeats of options that may appear only once.
 std::vector<Given> collect(int argc, char **argv, std::string_view mode,
-                           const std::vector<OptionSpec> &specs)
+                           const std::vector<Option> &options)
 {
     std::vector<Given> given;
     for (int i = 2; i < argc; ++i) {
@@ -117,61 +115,61 @@ std::vector<Given> collect(int argc, char **argv, std::string_view mode,
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        const OptionSpec *spec = nullptr;
-        for (const OptionSpec &s : specs)
+        const Option *option = nullptr;
+        for (const Option &s : options)
             if (s.name == arg)
-                spec = &s;
-        if (!spec) {
+                option = &s;
+        if (!option) {
             std::string names;
-            for (const OptionSpec &s : specs)
+            for (const Option &s : options)
                 names += (names.empty() ? "" : ", ") + std::string(s.name);
             refuse("unknown option '" + std::string(arg) + "' for " + std::string(mode)
                    + "; allowed: " + names + " (see --help)");
         }
-        if (!spec->repeatable)
+        if (!option->repeatable)
             for (const Given &g : given)
-                if (g.name == spec->name)
-                    refuse(std::string(spec->name) + " is given more than once");
+                if (g.name == option->name)
+                    refuse(std::string(option->name) + " is given more than once");
         std::string_view value;
         if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < argc) {
             value = argv[++i];
         } else {
-            refuse(std::string(spec->name) + " needs a value: " + std::string(spec->allowed));
+            refuse(std::string(option->name) + " needs a value: " + std::string(option->allowed));
         }
-        given.push_back({spec->name, value});
+        given.push_back({option->name, value});
     }
     return given;
 }
 
-const OptionSpec &specOf(const std::vector<OptionSpec> &specs, std::string_view name)
+const Option &optionNamed(const std::vector<Option> &options, std::string_view name)
 {
-    for (const OptionSpec &s : specs)
+    for (const Option &s : options)
         if (s.name == name)
             return s;
-    return specs.front();
+    return options.front();
 }
 
-double number(const OptionSpec &spec, std::string_view text)
+double number(const Option &option, std::string_view text)
 {
     const std::optional<double> value = parseNumber(text);
     if (!value)
-        refuse(std::string(spec.name) + ": '" + std::string(text) + "' is not a finite number; "
-               + std::string(spec.allowed));
+        refuse(std::string(option.name) + ": '" + std::string(text) + "' is not a finite number; "
+               + std::string(option.allowed));
     if (std::fabs(*value) > kMaxMagnitude)
-        refuse(std::string(spec.name) + ": " + std::string(text)
+        refuse(std::string(option.name) + ": " + std::string(text)
                + " is too large; numbers have a magnitude of at most 1e9");
     return *value;
 }
 
 // The value of a single option, or its default.
-double numberOr(const std::vector<Given> &given, const std::vector<OptionSpec> &specs,
+double numberOr(const std::vector<Given> &given, const std::vector<Option> &options,
                 std::string_view name, double fallback)
 {
     for (const Given &g : given)
         if (g.name == name)
-            return number(specOf(specs, name), g.value);
+            return number(optionNamed(options, name), g.value);
     return fallback;
 }
 
@@ -183,18 +181,18 @@ struct Heights
     long long rows = 0;
 };
 
-Heights heights(const std::vector<Given> &given, const std::vector<OptionSpec> &specs,
+Heights heights(const std::vector<Given> &given, const std::vector<Option> &options,
                 double from, double to, double step)
 {
     Heights h;
-    h.from = numberOr(given, specs, "--from", from);
-    const double last = numberOr(given, specs, "--to", to);
-    h.step = numberOr(given, specs, "--step", step);
+    h.from = numberOr(given, options, "--from", from);
+    const double last = numberOr(given, options, "--to", to);
+    h.step = numberOr(given, options, "--step", step);
     if (!(h.step > 0))
         refuse("--step: " + show(h.step) + " is not allowed; expected a number greater than 0");
     h.direction = last < h.from ? -1.0 : 1.0;
     // The small allowance keeps the last height when the span is a whole number of steps
-    // up to rounding (0.1 into 600).
+    // up to rounding (a span of 600 in steps of 0.1).
     const double steps = std::floor(std::fabs(last - h.from) / h.step + 1e-7);
     if (steps + 1 > kMaxRows)
         refuse("--from/--to/--step: " + show(h.from) + " to " + show(last) + " in steps of "
@@ -234,7 +232,7 @@ struct Source
 
 int cylindrical(int argc, char **argv)
 {
-    const std::vector<OptionSpec> specs = {
+    const std::vector<Option> options = {
         {"--radius", "expected a radius greater than 0"},
         {"--source", "expected CX,CY, two numbers separated by a comma", true},
         {"--obstacle", "expected an obstacle half-height of 0 or more"},
@@ -242,9 +240,9 @@ int cylindrical(int argc, char **argv)
         {"--to", "expected the last height"},
         {"--step", "expected a number greater than 0"},
     };
-    const std::vector<Given> given = collect(argc, argv, "cylindrical", specs);
+    const std::vector<Given> given = collect(argc, argv, "cylindrical", options);
 
-    const double r = numberOr(given, specs, "--radius", 50);
+    const double r = numberOr(given, options, "--radius", 50);
     if (!(r > 0))
         refuse("--radius: " + show(r) + " is not allowed; expected a radius greater than 0");
 
@@ -255,13 +253,13 @@ int cylindrical(int argc, char **argv)
         if (sources.size() == 2)
             refuse("--source: at most two sources are allowed");
         const auto comma = g.value.find(',');
-        const OptionSpec &spec = specOf(specs, "--source");
+        const Option &option = optionNamed(options, "--source");
         if (comma == std::string_view::npos)
             refuse("--source: '" + std::string(g.value)
                    + "' is not allowed; expected CX,CY, two numbers separated by a comma");
         Source s;
-        s.cx = number(spec, g.value.substr(0, comma));
-        s.cy = number(spec, g.value.substr(comma + 1));
+        s.cx = number(option, g.value.substr(0, comma));
+        s.cy = number(option, g.value.substr(comma + 1));
         sources.push_back(s);
     }
     if (sources.empty())
@@ -272,11 +270,11 @@ int cylindrical(int argc, char **argv)
                    + " reaches the screen line x = 200 with radius " + show(r)
                    + "; CX + R must be less than 200");
 
-    const double m = numberOr(given, specs, "--obstacle", 30);
+    const double m = numberOr(given, options, "--obstacle", 30);
     if (!(m >= 0))
         refuse("--obstacle: " + show(m)
                + " is not allowed; expected an obstacle half-height of 0 or more");
-    const Heights h = heights(given, specs, -300, 300, 1);
+    const Heights h = heights(given, options, -300, 300, 1);
 
     for (Source &s : sources)
         s.reference = kernel::fotometriko(kScreenX, s.cy, s.cx, s.cy, r, kObstacleX, 0);
@@ -315,7 +313,7 @@ int cylindrical(int argc, char **argv)
 
 int linear(int argc, char **argv)
 {
-    const std::vector<OptionSpec> specs = {
+    const std::vector<Option> options = {
         {"--screen", "expected the screen's x, below the obstacle's x"},
         {"--obstacle-at", "expected the obstacle's x, between the screen's x and 0"},
         {"--obstacle-half", "expected an obstacle half-height greater than 0"},
@@ -324,12 +322,12 @@ int linear(int argc, char **argv)
         {"--to", "expected the last height"},
         {"--step", "expected a number greater than 0"},
     };
-    const std::vector<Given> given = collect(argc, argv, "linear", specs);
+    const std::vector<Given> given = collect(argc, argv, "linear", options);
 
-    const double s = numberOr(given, specs, "--screen", -30);
-    const double p = numberOr(given, specs, "--obstacle-at", -15);
-    const double half = numberOr(given, specs, "--obstacle-half", 10);
-    const double L = numberOr(given, specs, "--source-half", 15);
+    const double s = numberOr(given, options, "--screen", -30);
+    const double p = numberOr(given, options, "--obstacle-at", -15);
+    const double half = numberOr(given, options, "--obstacle-half", 10);
+    const double L = numberOr(given, options, "--source-half", 15);
     if (!(s < p && p < 0))
         refuse("--screen/--obstacle-at: " + show(s) + " and " + show(p)
                + " are not allowed; expected screen < obstacle-at < 0");
@@ -339,7 +337,7 @@ int linear(int argc, char **argv)
     if (!(L > 0))
         refuse("--source-half: " + show(L)
                + " is not allowed; expected a source half-length greater than 0");
-    const Heights h = heights(given, specs, -40, 40, 0.5);
+    const Heights h = heights(given, options, -40, 40, 0.5);
 
     std::printf("y,fraction\n");
     for (long long i = 0; i < h.rows; ++i) {

@@ -29,8 +29,9 @@ struct TangentLine
     double atObstacle = 0;
 };
 
-// eta is the y component of the unit vector from C to the line's point of contact; the line's
-// slope is (dy·η − r) / (dx·η), which is tan α of the construction written without q = r / η.
+// eta is the y component of the unit vector from C to the line's point of contact. The line
+// crosses x = cx at the height q = r/η above cy, so its slope is (dy − q)/dx, written here as
+// (dy·η − r)/(dx·η) so that a vertical line (η = 0) needs no infinite q.
 TangentLine tangentLine(double eta, double r, double dx, double dy, double px, double py,
                         double xo)
 {

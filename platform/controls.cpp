@@ -202,6 +202,8 @@ Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, p
 
 void Label::setCaption(const QString &caption)
 {
+    if (caption == text())
+        return;
     setText(caption);
     fitCaption(*this);
 }

@@ -242,17 +242,53 @@ void Surface::circle(double x, double y, double r, Colour colour)
         return;
 
     ensureImage();
-    const QPointF c = toPixels(x, y);
-    const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
-    QPainter p(&m_image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(toQColor(colour));
-    pen.setWidth(m_drawWidth);
-    p.setPen(pen);
-    if (m_fillStyle == 0)
-        p.setBrush(toQColor(m_fillColor));
-    p.drawEllipse(c, rp, rp);
+    paintCircle(toPixels(x, y), std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
+                m_fillStyle == 0);
     update();
+}
+
+void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
+{
+    const auto draw = [&](QPainter &p, QPointF centre) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(toQColor(outline));
+        pen.setWidth(m_drawWidth);
+        p.setPen(pen);
+        if (filled)
+            p.setBrush(toQColor(m_fillColor));
+        p.drawEllipse(centre, rp, rp);
+    };
+    const double extent = rp + m_drawWidth + 2;
+    if (extent > 400) { // large circles are rare: draw them directly
+        QPainter p(&m_image);
+        draw(p, c);
+        return;
+    }
+    const double fx = c.x() - std::floor(c.x()), fy = c.y() - std::floor(c.y());
+    const Colour fill = filled ? m_fillColor : 0;
+    CircleSprite *sprite = nullptr;
+    for (CircleSprite &s : m_sprites)
+        if (s.radius == rp && s.fracX == fx && s.fracY == fy && s.outline == outline
+            && s.filled == filled && s.fill == fill && s.width == m_drawWidth
+            && s.image.devicePixelRatio() == m_image.devicePixelRatio())
+            sprite = &s;
+    const int half = int(std::ceil(extent));
+    if (!sprite) {
+        sprite = &*std::min_element(m_sprites.begin(), m_sprites.end(),
+                                    [](const CircleSprite &a, const CircleSprite &b) { return a.lastUse < b.lastUse; });
+        const qreal dpr = m_image.devicePixelRatio();
+        sprite->image = QImage(QSize(2 * half + 1, 2 * half + 1) * dpr, QImage::Format_ARGB32_Premultiplied);
+        sprite->image.setDevicePixelRatio(dpr);
+        sprite->image.fill(Qt::transparent);
+        QPainter p(&sprite->image);
+        draw(p, QPointF(half + fx, half + fy));
+        sprite->radius = rp, sprite->fracX = fx, sprite->fracY = fy;
+        sprite->outline = outline, sprite->fill = fill, sprite->filled = filled;
+        sprite->width = m_drawWidth;
+    }
+    sprite->lastUse = ++m_spriteClock;
+    QPainter p(&m_image);
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half), sprite->image);
 }
 
 void Surface::circle(double x, double y, double r, Colour colour, double start, double end)
@@ -325,11 +361,20 @@ void Surface::pset(double x, double y, Colour colour)
 
 QFont Surface::currentFont() const
 {
-    QFont f = m_fontName.isEmpty() ? font() : QFont(m_fontName);
-    // Points at the screen's logical resolution, as the widgets measure them.
-    f.setPixelSize(std::max(1, int(std::lround(m_fontSize * screenDpi() / 72.0))));
-    f.setBold(m_fontBold);
-    return f;
+    const QString key = m_fontName + QLatin1Char('/') + QString::number(m_fontSize)
+                        + (m_fontBold ? QLatin1String("/b") : QLatin1String("/n"));
+    if (key != m_fontKey) {
+        QFont f = m_fontName.isEmpty() ? font() : QFont(m_fontName);
+        // Points at the screen's logical resolution, as the widgets measure them.
+        f.setPixelSize(std::max(1, int(std::lround(m_fontSize * screenDpi() / 72.0))));
+        f.setBold(m_fontBold);
+        const QFontMetricsF metrics(f);
+        m_font = f;
+        m_fontAscent = metrics.ascent();
+        m_fontLineHeight = metrics.height();
+        m_fontKey = key;
+    }
+    return m_font;
 }
 
 void Surface::print(const QString &text)
@@ -344,7 +389,6 @@ void Surface::print(const QString &text)
     record(op);
 
     const QFont f = currentFont();
-    const QFontMetricsF metrics(f);
     if (finite({m_currentX, m_currentY})) {
         ensureImage();
         const QPointF at = toPixels(m_currentX, m_currentY);
@@ -352,13 +396,13 @@ void Surface::print(const QString &text)
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(f);
         p.setPen(toQColor(m_foreColor));
-        p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+        p.drawText(QPointF(at.x(), at.y() + m_fontAscent), text);
         update();
     }
     const double perUnit = pixelsPerUnitY();
     m_currentX = frame().left;
     if (perUnit != 0)
-        m_currentY += metrics.height() / perUnit;
+        m_currentY += m_fontLineHeight / perUnit;
 }
 
 void Surface::paintEvent(QPaintEvent *event)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -146,6 +147,26 @@ private:
     void ensureImage();
     void record(DrawOp op);
     QFont currentFont() const;
+
+    void paintCircle(QPointF centre, double radius, Colour outline, bool filled);
+
+    // Discs drawn again and again at one place (the outline of a source repaints its disc at
+    // every chord) are rendered once and then copied.
+    struct CircleSprite
+    {
+        QImage image;
+        double radius = -1, fracX = 0, fracY = 0;
+        Colour outline = 0, fill = 0;
+        bool filled = false;
+        int width = 0;
+        quint64 lastUse = 0;
+    };
+    std::array<CircleSprite, 4> m_sprites;
+    // The font of the last print, kept while name, size and weight stay the same.
+    mutable QFont m_font;
+    mutable double m_fontLineHeight = 0, m_fontAscent = 0;
+    mutable QString m_fontKey;
+    quint64 m_spriteClock = 0;
 
     QImage m_image;
     bool m_userFrame = false;

@@ -69,8 +69,8 @@ Outcome run(const std::vector<std::string> &args, std::string outPath = "")
     const std::string errPath = dir + "skiafoto_profile_err.txt";
     std::string command = shellQuoted(SKIAFOTO_PROFILE_EXE);
     for (const std::string &a : args)
-        command += " " + shellQuoted(a);
-    command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
+        command.append(" ").append(shellQuoted(a));
+    command.append(" >").append(shellQuoted(outPath)).append(" 2>").append(shellQuoted(errPath));
     const int raw = std::system(command.c_str());
     Outcome r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -201,7 +201,7 @@ TEST(Profile, DefaultRanges)
     const Outcome linear = run({"linear"});
     ASSERT_EQ(linear.status, 0) << linear.err;
     const auto lines = parseCsv(linear.out);
-    ASSERT_EQ(lines.size(), 163u); // header and −40 … 40 in steps of 0.5
+    ASSERT_EQ(lines.size(), 162u); // header and −40 … 40 in steps of 0.5: 161 rows
     EXPECT_EQ(lines[0], (std::vector<std::string>{"y", "fraction"}));
     // Start values: full shadow for |y| ≤ 5, (|y| − 5)/30 up to 35, then 1.
     for (std::size_t i = 1; i < lines.size(); ++i) {

@@ -9,6 +9,8 @@
 //   fotometriko   φωτομετρικό    "photometric": the light at a screen point past the obstacle
 #include "kernel/photometry.h"
 
+#include "kernel/tangents.h"
+
 #include "brute_force.h"
 #include "recording.h"
 
@@ -173,7 +175,13 @@ TEST(Photometry, SourcesThroughTheObstacleGiveFiniteRelativeLight)
     for (const Row &row : rows) {
         const double reference = fotometriko(200, row.cy, row.cx, row.cy, row.r, 100, 0);
         ASSERT_TRUE(std::isfinite(reference)) << row.name;
-        ASSERT_GT(reference, 0) << row.name;
+        // An obstacle of no size hides nothing: the value is that of the whole facing arc.
+        const double d = 200 - row.cx;
+        const double edge = std::acos(row.r / d);
+        const double whole = fotismosF(200, row.cy, row.cx, row.cy, row.cx + row.r * std::cos(edge),
+                                       row.cy + row.r * std::sin(edge), row.cx + row.r * std::cos(edge),
+                                       row.cy - row.r * std::sin(edge), d, row.r);
+        EXPECT_NEAR(reference, whole, 1e-12 * whole) << row.name;
         for (double py = -300; py <= 300; py += 2.5) {
             const double value = fotometriko(200, py, row.cx, row.cy, row.r, 100, row.h);
             ASSERT_TRUE(std::isfinite(value)) << row.name << " y=" << py;
@@ -181,5 +189,12 @@ TEST(Photometry, SourcesThroughTheObstacleGiveFiniteRelativeLight)
             EXPECT_LE(value / reference, 1 + 1e-12) << row.name << " y=" << py;
         }
     }
+    // With both ends on the circle and P = (200, 30), the lines through the ends enter the
+    // circle at the ends themselves: the seen arcs run from the points of contact to them.
+    const epafes e = simeiaepafis(60, 0, 50, 200, 30);
+    const double d = std::hypot(140, 30);
+    const double expected = fotismosF(200, 30, 60, 0, e.x2, e.y2, 100, 30, d, 50)
+        + fotismosF(200, 30, 60, 0, e.x1, e.y1, 100, -30, d, 50);
+    EXPECT_NEAR(fotometriko(200, 30, 60, 0, 50, 100, 30), expected, 1e-12 * expected);
     EXPECT_TRUE(recording.messages().empty());
 }

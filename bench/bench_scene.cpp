@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole builds and redraws of the cylindrical-sources views, drawing included, on a 1920 × 1080
+// offscreen screen: what one click costs the user.
+#include "app/apotelesma_events.h"
+#include "app/wiring.h"
+#include "cylindrical/scene.h"
+#include "cylindrical/zoom.h"
+#include "forms/forms.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void setOptions(bool two, bool extras)
+{
+    auto &a = forms::apotelesma();
+    for (platform::CheckBox *c : {a.piges2, a.xromata, a.xaitham}) {
+        const QSignalBlocker quiet(c);
+        c->setValue(c == a.piges2 ? two : extras);
+    }
+}
+
+void standardView()
+{
+    forms::zoomflag = 0;
+    cylindrical::ypologismoi();
+}
+
+void zoomView()
+{
+    forms::apotelesma().Command2->click(); // ZOOM
+}
+
+void BM_Build(benchmark::State &state)
+{
+    const bool zoom = state.range(0), two = state.range(1);
+    standardView();
+    if (zoom)
+        zoomView();
+    setOptions(two, two);
+    for (auto _ : state) {
+        if (zoom)
+            cylindrical::megenthysi();
+        else
+            cylindrical::ypologismoi();
+    }
+    state.SetLabel(std::string(zoom ? "zoom" : "standard") + (two ? ", two sources, colored, Al Haytham" : ", one source"));
+    setOptions(false, false);
+    forms::apotelesma().Command3->click(); // BACK
+}
+
+// One scroll-bar step, from the handler to the finished drawing.
+void BM_ScrollBarStep(benchmark::State &state)
+{
+    const bool zoom = state.range(0);
+    standardView();
+    if (zoom)
+        zoomView();
+    setOptions(true, true);
+    auto &bar = *forms::apotelesma().megethos;
+    int v = 30;
+    for (auto _ : state) {
+        v = v == 30 ? 31 : 30;
+        bar.setValue(v);
+    }
+    state.SetLabel(zoom ? "zoom view" : "standard view");
+    setOptions(false, false);
+    forms::apotelesma().Command3->click();
+}
+
+BENCHMARK(BM_Build)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollBarStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SKIAFOTO_OFFSCREEN_CONFIG);
+    QApplication application(argc, argv);
+    platform::applyLook();
+    app::wireForms();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
