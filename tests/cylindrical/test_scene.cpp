@@ -146,7 +146,7 @@ TEST_F(SceneTest, OneSourceSamplingGridSlabsAndPrintedValue)
     EXPECT_DOUBLE_EQ(texts[0].y1, 0);
     const double bottom = kTop - 1000 * (kTop / 500);
     EXPECT_EQ(texts[0].text, platform::format(kernel::logosgonion(200, bottom, 0, 0, 50, 100, 30), "0.00"));
-    const DrawOp &box = opsOf(a(), DrawOp::Box).back();
+    const DrawOp box = opsOf(a(), DrawOp::Box).back();
     EXPECT_DOUBLE_EQ(box.x1, 202);
     EXPECT_DOUBLE_EQ(box.y1, -350);
     EXPECT_DOUBLE_EQ(box.x2, 275);
