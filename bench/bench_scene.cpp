@@ -3,7 +3,10 @@
 // offscreen screen: what one click costs the user.
 #include "app/apotelesma_events.h"
 #include "app/wiring.h"
+#include "cylindrical/graph.h"
+#include "cylindrical/intensity.h"
 #include "cylindrical/scene.h"
+#include "linear/linearsource.h"
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
 #include "platform/form.h"
@@ -70,6 +73,25 @@ void BM_ScrollBarStep(benchmark::State &state)
     forms::apotelesma().Command3->click();
 }
 
+// The parts of a build, for finding where its time goes.
+void BM_Part(benchmark::State &state)
+{
+    standardView();
+    auto &a = forms::apotelesma();
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: cylindrical::entasimias(200, 0, 0, 50, 100, 30); break;
+        case 1: linear::grammikipigi(); break;
+        case 2: cylindrical::axones(*forms::grafiki().eikona, 1, -1, 400, -400); break;
+        case 3: cylindrical::allagi(); break;
+        }
+    }
+    const char *names[] = {"intensity, one source", "linear source", "graph axes", "scene redraw"};
+    state.SetLabel(names[state.range(0)]);
+    (void)a;
+}
+
+BENCHMARK(BM_Part)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollBarStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

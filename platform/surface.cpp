@@ -103,6 +103,41 @@ QPointF Surface::toPixels(double x, double y) const
     return {clampPixel((x - f.left) * pixelsPerUnitX()), clampPixel((y - f.top) * pixelsPerUnitY())};
 }
 
+QPainter &Surface::imagePainter()
+{
+    if (!m_painter.isActive())
+        m_painter.begin(&m_image);
+    // Every operation starts from the same painter state.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setClipping(false);
+    return m_painter;
+}
+
+void Surface::endPainting() const
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void Surface::scheduleUpdate()
+{
+    // One request until the next paint: asking again for every dot and slab costs more than
+    // drawing them.
+    if (!m_updatePending) {
+        m_updatePending = true;
+        update();
+    }
+}
+
+const QImage &Surface::image() const
+{
+    endPainting();
+    return m_image;
+}
+
 void Surface::ensureImage()
 {
     const qreal dpr = devicePixelRatioF();
@@ -111,6 +146,7 @@ void Surface::ensureImage()
     if (!m_image.isNull() && m_image.devicePixelRatio() == dpr && m_image.width() >= wanted.width()
         && m_image.height() >= wanted.height())
         return;
+    endPainting();
     QImage grown(wanted.expandedTo(m_image.devicePixelRatio() == dpr ? m_image.size() : QSize()),
                  QImage::Format_RGB32);
     grown.setDevicePixelRatio(dpr);
@@ -120,6 +156,21 @@ void Surface::ensureImage()
         p.drawImage(QPointF(0, 0), m_image);
     }
     m_image = grown;
+    forgetPlacedSprites();
+}
+
+void Surface::forgetPlacedSprites()
+{
+    for (CircleSprite &sprite : m_sprites)
+        sprite.placed = false;
+}
+
+void Surface::touched(const QRectF &r, const CircleSprite *except)
+{
+    const QRect pixels = r.toAlignedRect().adjusted(-2, -2, 2, 2);
+    for (CircleSprite &sprite : m_sprites)
+        if (sprite.placed && &sprite != except)
+            sprite.dirty |= pixels;
 }
 
 void Surface::record(DrawOp op)
@@ -134,21 +185,25 @@ void Surface::setBackColor(Colour c)
 {
     m_backColor = c;
     ensureImage();
+    endPainting();
     m_image.fill(toQColor(c));
-    update();
+    forgetPlacedSprites();
+    scheduleUpdate();
 }
 
 void Surface::cls()
 {
     ensureImage();
+    endPainting();
     m_image.fill(toQColor(m_backColor));
+    forgetPlacedSprites();
     m_currentX = 0;
     m_currentY = 0;
     DrawOp op;
     op.kind = DrawOp::Cls;
     op.colour = m_backColor;
     record(op);
-    update();
+    scheduleUpdate();
 }
 
 void Surface::line(double x1, double y1, double x2, double y2)
@@ -171,7 +226,7 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
         return;
 
     ensureImage();
-    QPainter p(&m_image);
+    QPainter &p = imagePainter();
     QPen pen(toQColor(colour));
     pen.setWidth(m_drawWidth);
     if (m_drawWidth == 1) {
@@ -185,8 +240,10 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
         p.setRenderHint(QPainter::Antialiasing);
     }
     p.setPen(pen);
-    p.drawLine(toPixels(x1, y1), toPixels(x2, y2));
-    update();
+    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    p.drawLine(a, b);
+    touched(QRectF(a, b).normalized().adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
+    scheduleUpdate();
 }
 
 void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
@@ -214,10 +271,11 @@ void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
     const int top = int(std::floor(std::min(a.y(), b.y())));
     const int bottom = int(std::floor(std::max(a.y(), b.y())));
     const int grow = m_drawWidth / 2;
-    QPainter p(&m_image);
-    p.fillRect(QRect(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow)),
-               toQColor(colour));
-    update();
+    QPainter &p = imagePainter();
+    const QRect box(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow));
+    p.fillRect(box, toQColor(colour));
+    touched(box);
+    scheduleUpdate();
 }
 
 void Surface::circle(double x, double y, double r)
@@ -244,7 +302,7 @@ void Surface::circle(double x, double y, double r, Colour colour)
     ensureImage();
     paintCircle(toPixels(x, y), std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
                 m_fillStyle == 0);
-    update();
+    scheduleUpdate();
 }
 
 void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
@@ -260,8 +318,9 @@ void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
     };
     const double extent = rp + m_drawWidth + 2;
     if (extent > 400) { // large circles are rare: draw them directly
-        QPainter p(&m_image);
+        QPainter &p = imagePainter();
         draw(p, c);
+        touched(QRectF(c.x() - extent, c.y() - extent, 2 * extent, 2 * extent));
         return;
     }
     const double fx = c.x() - std::floor(c.x()), fy = c.y() - std::floor(c.y());
@@ -285,10 +344,24 @@ void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
         sprite->radius = rp, sprite->fracX = fx, sprite->fracY = fy;
         sprite->outline = outline, sprite->fill = fill, sprite->filled = filled;
         sprite->width = m_drawWidth;
+        sprite->placed = false;
     }
     sprite->lastUse = ++m_spriteClock;
-    QPainter p(&m_image);
-    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half), sprite->image);
+    const QPoint at(int(std::floor(c.x())) - half, int(std::floor(c.y())) - half);
+    const QRect area(at, QSize(2 * half + 1, 2 * half + 1));
+    // The same disc drawn again where it stands already changes only what was drawn over it since.
+    QRect region = area;
+    if (sprite->placed && sprite->placedAt == at)
+        region = sprite->dirty & area;
+    if (!region.isEmpty()) {
+        QPainter &p = imagePainter();
+        p.setClipRect(region);
+        p.drawImage(QPointF(at), sprite->image);
+    }
+    touched(area, sprite);
+    sprite->placed = true;
+    sprite->placedAt = at;
+    sprite->dirty = QRect();
 }
 
 void Surface::circle(double x, double y, double r, Colour colour, double start, double end)
@@ -315,16 +388,17 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
     const QPointF c = toPixels(x, y);
     const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
     const double toSixteenths = 180.0 / (twoPi / 2) * 16.0;
-    QPainter p(&m_image);
+    QPainter &p = imagePainter();
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(toQColor(colour));
     pen.setWidth(m_drawWidth);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     // drawArc counts counter-clockwise on screen, as the frames of this program do (y up).
-    p.drawArc(QRectF(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp), int(std::lround(start * toSixteenths)),
-              int(std::lround(span * toSixteenths)));
-    update();
+    const QRectF bounds(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
+    p.drawArc(bounds, int(std::lround(start * toSixteenths)), int(std::lround(span * toSixteenths)));
+    touched(bounds.adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
+    scheduleUpdate();
 }
 
 void Surface::pset(double x, double y)
@@ -347,7 +421,8 @@ void Surface::pset(double x, double y, Colour colour)
 
     ensureImage();
     const QPointF c = toPixels(x, y);
-    QPainter p(&m_image);
+    QPainter &p = imagePainter();
+    touched(QRectF(c.x() - m_drawWidth, c.y() - m_drawWidth, 2 * m_drawWidth, 2 * m_drawWidth));
     if (m_drawWidth <= 1) {
         p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), toQColor(colour));
     } else {
@@ -356,7 +431,7 @@ void Surface::pset(double x, double y, Colour colour)
         p.setBrush(toQColor(colour));
         p.drawEllipse(c, m_drawWidth / 2.0, m_drawWidth / 2.0);
     }
-    update();
+    scheduleUpdate();
 }
 
 QFont Surface::currentFont() const
@@ -392,12 +467,13 @@ void Surface::print(const QString &text)
     if (finite({m_currentX, m_currentY})) {
         ensureImage();
         const QPointF at = toPixels(m_currentX, m_currentY);
-        QPainter p(&m_image);
+        QPainter &p = imagePainter();
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(f);
         p.setPen(toQColor(m_foreColor));
         p.drawText(QPointF(at.x(), at.y() + m_fontAscent), text);
-        update();
+        touched(QRectF(at.x(), at.y(), QFontMetricsF(f).horizontalAdvance(text) + 4, m_fontLineHeight + 4));
+        scheduleUpdate();
     }
     const double perUnit = pixelsPerUnitY();
     m_currentX = frame().left;
@@ -407,6 +483,8 @@ void Surface::print(const QString &text)
 
 void Surface::paintEvent(QPaintEvent *event)
 {
+    m_updatePending = false;
+    endPainting();
     QPainter p(this);
     const QRect r = event->rect();
     p.fillRect(r, toQColor(m_backColor));

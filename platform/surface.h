@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 
@@ -129,7 +130,7 @@ public:
     double pixelsPerUnitY() const;
 
     /// The drawing as it stands (device pixels).
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
 
     /// Recording of operations, for tests.
     void setRecording(bool on) { m_recording = on; }
@@ -160,7 +161,13 @@ private:
         bool filled = false;
         int width = 0;
         quint64 lastUse = 0;
+        bool placed = false; ///< drawn at placedAt, and only `dirty` has changed since
+        QPoint placedAt;
+        QRect dirty;
     };
+    /// Records that the pixels of r (logical pixels) have been drawn over.
+    void touched(const QRectF &r, const CircleSprite *except = nullptr);
+    void forgetPlacedSprites();
     std::array<CircleSprite, 4> m_sprites;
     // The font of the last print, kept while name, size and weight stay the same.
     mutable QFont m_font;
@@ -169,6 +176,13 @@ private:
     quint64 m_spriteClock = 0;
 
     QImage m_image;
+    // One painter stays open on the image between operations; it is closed before the image is
+    // shown, read or replaced.
+    mutable QPainter m_painter;
+    QPainter &imagePainter();
+    void endPainting() const;
+    void scheduleUpdate();
+    bool m_updatePending = false;
     bool m_userFrame = false;
     Frame m_frame;
     double m_currentX = 0, m_currentY = 0;
