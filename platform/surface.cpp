@@ -17,6 +17,7 @@ namespace {
 
 bool g_recordByDefault = false;
 quint64 g_serial = 0;
+quint64 g_nonFinite = 0;
 
 // Pixel coordinates far outside any screen are pulled in, so that a line to a point a long way
 // off keeps its direction on screen without overflowing the painter's integer arithmetic.
@@ -54,6 +55,11 @@ double twipsToPixels(double twips)
 double pixelsToTwips(double pixels)
 {
     return pixels * kTwipsPerInch / screenDpi();
+}
+
+quint64 Surface::nonFiniteCount()
+{
+    return g_nonFinite;
 }
 
 void Surface::setRecordingByDefault(bool on)
@@ -222,8 +228,10 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
     record(op);
     m_currentX = x2;
     m_currentY = y2;
-    if (!finite({x1, y1, x2, y2}))
+    if (!finite({x1, y1, x2, y2})) {
+        ++g_nonFinite;
         return;
+    }
 
     ensureImage();
     QPainter &p = imagePainter();
@@ -259,8 +267,10 @@ void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
     record(op);
     m_currentX = x2;
     m_currentY = y2;
-    if (!finite({x1, y1, x2, y2}))
+    if (!finite({x1, y1, x2, y2})) {
+        ++g_nonFinite;
         return;
+    }
 
     ensureImage();
     // Whole pixels from the smaller to the larger corner, both included, so that boxes stacked
@@ -296,8 +306,10 @@ void Surface::circle(double x, double y, double r, Colour colour)
     record(op);
     m_currentX = x;
     m_currentY = y;
-    if (!finite({x, y, r}))
+    if (!finite({x, y, r})) {
+        ++g_nonFinite;
         return;
+    }
 
     ensureImage();
     paintCircle(toPixels(x, y), std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
@@ -377,8 +389,10 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
     record(op);
     m_currentX = x;
     m_currentY = y;
-    if (!finite({x, y, r, start, end}))
+    if (!finite({x, y, r, start, end})) {
+        ++g_nonFinite;
         return;
+    }
 
     ensureImage();
     const double twoPi = 8 * std::atan(1.0);
@@ -416,8 +430,10 @@ void Surface::pset(double x, double y, Colour colour)
     record(op);
     m_currentX = x;
     m_currentY = y;
-    if (!finite({x, y}))
+    if (!finite({x, y})) {
+        ++g_nonFinite;
         return;
+    }
 
     ensureImage();
     const QPointF c = toPixels(x, y);
@@ -464,7 +480,9 @@ void Surface::print(const QString &text)
     record(op);
 
     const QFont f = currentFont();
-    if (finite({m_currentX, m_currentY})) {
+    if (!finite({m_currentX, m_currentY})) {
+        ++g_nonFinite;
+    } else {
         ensureImage();
         const QPointF at = toPixels(m_currentX, m_currentY);
         QPainter &p = imagePainter();

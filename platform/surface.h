@@ -137,6 +137,9 @@ public:
     bool isRecording() const { return m_recording; }
     const std::vector<DrawOp> &ops() const { return m_ops; }
     void clearOps() { m_ops.clear(); }
+    /// How many operations, on every surface since the start, were asked to draw at a coordinate
+    /// that is not a finite number (and drew nothing).
+    static quint64 nonFiniteCount();
     /// Whether surfaces created from now on record their operations.
     static void setRecordingByDefault(bool on);
 
