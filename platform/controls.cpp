@@ -192,7 +192,31 @@ CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption,
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
 {
+    // Qt's own grouping makes the whole group one Tab stop; the group is kept here instead.
+    setAutoExclusive(false);
     connect(this, &QRadioButton::clicked, this, &OptionButton::clickEvent);
+}
+
+void OptionButton::setValue(bool v)
+{
+    setChecked(v);
+    if (v)
+        clearOthers();
+}
+
+void OptionButton::nextCheckState()
+{
+    // Choosing an option that is already chosen keeps it chosen.
+    setValue(true);
+}
+
+void OptionButton::clearOthers()
+{
+    if (!parentWidget())
+        return;
+    for (OptionButton *other : parentWidget()->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
+        if (other != this)
+            other->setChecked(false);
 }
 
 Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent)

@@ -81,8 +81,9 @@ signals:
     void clickEvent();
 };
 
-/// An option button; the option buttons of one window form one group. clickEvent() is raised when
-/// the user chooses it.
+/// An option button; the option buttons of one window form one group: choosing one clears the
+/// others. Each is a stop of its own for the Tab key. clickEvent() is raised when the user
+/// chooses it.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -90,10 +91,16 @@ class OptionButton : public QRadioButton
 public:
     OptionButton(const QString &caption, QWidget *parent);
     bool value() const { return isChecked(); }
-    void setValue(bool v) { setChecked(v); }
+    void setValue(bool v);
 
 signals:
     void clickEvent();
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void clearOthers();
 };
 
 /// A push button; clickEvent() is raised when it is pressed.
