@@ -5,6 +5,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("skiafoto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skiafoto"));
     platform::applyLook();
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("skiafoto")));
     app::wireForms();
     app::showKernelMessages();
     app::start();
