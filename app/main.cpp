@@ -2,6 +2,7 @@
 // Skiafoto: light, shadow and half-shadow after Al Haytham.
 #include "app/wiring.h"
 
+#include "forms/forms.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -17,5 +18,7 @@ int main(int argc, char *argv[])
     app::wireForms();
     app::showKernelMessages();
     app::start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    forms::unloadAll(); // the windows go before the application object does
+    return status;
 }

@@ -10,6 +10,7 @@
 #include "linear/linearsource.h"
 #include "platform/form.h"
 
+#include <QEvent>
 #include <QString>
 
 namespace app {
@@ -23,6 +24,29 @@ template <class Control, class Signal>
 void on(Control *control, Signal signal, void (*handler)())
 {
     QObject::connect(control, signal, control, handler);
+}
+
+// Closing the introduction or the cylindrical-sources window with its border box ends the
+// program, as END does: without them nothing would lead back to the scene.
+class EndOnClose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && !platform::programEnded()) {
+            platform::endProgram();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void endOnClose(QWidget &window)
+{
+    window.installEventFilter(new EndOnClose(&window));
 }
 
 void wireLinearsource()
@@ -62,9 +86,11 @@ void wire(FormId id)
     switch (id) {
     case FormId::eisagogiki:
         on(forms::eisagogiki().Command1, &platform::Button::clickEvent, eisagogiki_Command1_Click);
+        endOnClose(forms::eisagogiki());
         break;
     case FormId::apotelesma:
         wireApotelesma();
+        endOnClose(forms::apotelesma());
         break;
     case FormId::linearsource:
         wireLinearsource();

@@ -194,6 +194,14 @@ TEST_F(EventsTest, EndClosesEveryWindow)
     platform::resetProgramEnded();
 }
 
+TEST_F(EventsTest, ClosingTheMainWindowEndsTheProgram)
+{
+    a().close();
+    EXPECT_TRUE(platform::programEnded());
+    EXPECT_FALSE(forms::linearsource().isVisible());
+    platform::resetProgramEnded();
+}
+
 TEST_F(EventsTest, IntroductionFrameTextsAndDiagram)
 {
     auto &intro = forms::eisagogiki();
