@@ -19,9 +19,6 @@ using platform::RGB;
 
 namespace {
 
-constexpr platform::Colour kBlack = RGB(0, 0, 0);
-constexpr platform::Colour kRed = RGB(255, 0, 0);
-constexpr platform::Colour kGreen = RGB(0, 255, 0);
 
 void quarter()
 {

@@ -5,7 +5,13 @@
 // Names in this file: none transliterated beyond the controls' names.
 #pragma once
 
+#include "platform/surface.h"
+
 namespace cylindrical {
+
+constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
+constexpr platform::Colour kRed = platform::RGB(255, 0, 0);
+constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
 
 /// The scene's numbers as the controls give them at one moment.
 struct Scene

@@ -18,9 +18,6 @@ using platform::RGB;
 
 namespace {
 
-constexpr platform::Colour kBlack = RGB(0, 0, 0);
-constexpr platform::Colour kRed = RGB(255, 0, 0);
-constexpr platform::Colour kGreen = RGB(0, 255, 0);
 constexpr platform::Colour kDisc = RGB(220, 220, 220);
 
 // The frame and the first disc, common to both procedures; returns ky.

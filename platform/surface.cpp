@@ -179,6 +179,16 @@ void Surface::touched(const QRectF &r, const CircleSprite *except)
             sprite.dirty |= pixels;
 }
 
+DrawOp Surface::newOp(DrawOp::Kind kind, Colour colour) const
+{
+    DrawOp op;
+    op.kind = kind;
+    op.colour = colour;
+    op.width = m_drawWidth;
+    op.style = m_drawStyle;
+    return op;
+}
+
 void Surface::record(DrawOp op)
 {
     if (m_recording) {
@@ -219,12 +229,8 @@ void Surface::line(double x1, double y1, double x2, double y2)
 
 void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
 {
-    DrawOp op;
-    op.kind = DrawOp::Line;
+    DrawOp op = newOp(DrawOp::Line, colour);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.colour = colour;
-    op.width = m_drawWidth;
-    op.style = m_drawStyle;
     record(op);
     m_currentX = x2;
     m_currentY = y2;
@@ -256,14 +262,10 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
 
 void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
 {
-    DrawOp op;
-    op.kind = DrawOp::Box;
+    DrawOp op = newOp(DrawOp::Box, colour);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.colour = colour;
     op.filled = true;
     op.fillColour = colour;
-    op.width = m_drawWidth;
-    op.style = m_drawStyle;
     record(op);
     m_currentX = x2;
     m_currentY = y2;
@@ -295,14 +297,10 @@ void Surface::circle(double x, double y, double r)
 
 void Surface::circle(double x, double y, double r, Colour colour)
 {
-    DrawOp op;
-    op.kind = DrawOp::Circle;
+    DrawOp op = newOp(DrawOp::Circle, colour);
     op.x1 = x, op.y1 = y, op.radius = r;
-    op.colour = colour;
     op.filled = m_fillStyle == 0;
     op.fillColour = m_fillColor;
-    op.width = m_drawWidth;
-    op.style = m_drawStyle;
     record(op);
     m_currentX = x;
     m_currentY = y;
@@ -378,14 +376,10 @@ void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
 
 void Surface::circle(double x, double y, double r, Colour colour, double start, double end)
 {
-    DrawOp op;
-    op.kind = DrawOp::Circle;
+    DrawOp op = newOp(DrawOp::Circle, colour);
     op.x1 = x, op.y1 = y, op.radius = r;
     op.arc = true;
     op.start = start, op.end = end;
-    op.colour = colour;
-    op.width = m_drawWidth;
-    op.style = m_drawStyle;
     record(op);
     m_currentX = x;
     m_currentY = y;
@@ -422,11 +416,8 @@ void Surface::pset(double x, double y)
 
 void Surface::pset(double x, double y, Colour colour)
 {
-    DrawOp op;
-    op.kind = DrawOp::PSet;
+    DrawOp op = newOp(DrawOp::PSet, colour);
     op.x1 = x, op.y1 = y;
-    op.colour = colour;
-    op.width = m_drawWidth;
     record(op);
     m_currentX = x;
     m_currentY = y;
@@ -470,10 +461,8 @@ QFont Surface::currentFont() const
 
 void Surface::print(const QString &text)
 {
-    DrawOp op;
-    op.kind = DrawOp::Print;
+    DrawOp op = newOp(DrawOp::Print, m_foreColor);
     op.x1 = m_currentX, op.y1 = m_currentY;
-    op.colour = m_foreColor;
     op.text = text;
     op.fontSize = m_fontSize;
     op.bold = m_fontBold;

@@ -149,6 +149,7 @@ protected:
 
 private:
     void ensureImage();
+    DrawOp newOp(DrawOp::Kind kind, Colour colour) const;
     void record(DrawOp op);
     QFont currentFont() const;
 

@@ -7,8 +7,8 @@
 #include "app/eisagogiki.h"
 #include "invariants.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include "support/scrollbar_parts.h"
+
 #include <QTest>
 
 #include <cstdio>
@@ -17,23 +17,8 @@
 
 namespace {
 
-QRect partOf(platform::ScrollBar &bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(&bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar.orientation();
-    opt.minimum = bar.minimum();
-    opt.maximum = bar.maximum();
-    opt.sliderPosition = bar.sliderPosition();
-    opt.sliderValue = bar.value();
-    opt.singleStep = bar.singleStep();
-    opt.pageStep = bar.pageStep();
-    opt.upsideDown = bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
-}
+using testsupport::partOf;
+
 
 class RandomWalkTest : public testsupport::ProgramTest
 {

@@ -6,8 +6,8 @@
 #include "platform/form.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleOptionSlider>
+#include "support/scrollbar_parts.h"
+
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,23 +17,8 @@ using platform::ScrollBar;
 
 namespace {
 
-QRect partOf(ScrollBar &bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(&bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar.orientation();
-    opt.minimum = bar.minimum();
-    opt.maximum = bar.maximum();
-    opt.sliderPosition = bar.sliderPosition();
-    opt.sliderValue = bar.value();
-    opt.singleStep = bar.singleStep();
-    opt.pageStep = bar.pageStep();
-    opt.upsideDown = bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
-}
+using testsupport::partOf;
+
 
 // A window holding one horizontal bar 300 pixels wide, recording every change with the value
 // it saw.
