@@ -16,9 +16,18 @@ using platform::format;
 
 namespace {
 
-forms::Apotelesma &a() { return forms::apotelesma(); }
-void clsEikona() { forms::grafiki().eikona->cls(); }
-void clsApotelesma() { a().cls(); }
+forms::Apotelesma &a()
+{
+    return forms::apotelesma();
+}
+void clsEikona()
+{
+    forms::grafiki().eikona->cls();
+}
+void clsApotelesma()
+{
+    a().cls();
+}
 
 } // namespace
 

@@ -41,18 +41,29 @@ void eisagogiki_Form_Load()
     f.setFontName(forms::greekSerifFamily());
     f.setFontBold(false);
 
-    struct Line { double at; double size; const char16_t *text; };
+    struct Line
+    {
+        double at;
+        double size;
+        const char16_t *text;
+    };
     const Line texts[] = {
         {1.00, 15, u"A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA"},
-        {0.95, 13, u"Al Haytham's theory for the shadows gives us a way introduce photometric quantities"},
-        {0.90, 13, u"We may consider as the amount of light, the percentage of the Source which illuminates a region"},
+        {0.95, 13,
+         u"Al Haytham's theory for the shadows gives us a way introduce photometric quantities"},
+        {0.90, 13,
+         u"We may consider as the amount of light, the percentage of the Source which illuminates "
+         u"a region"},
         {0.85, 13, u"We consider two cases"},
         {0.80, 14, u"a) In the lower part (next screen) the case of a LINEAR SOURCE"},
         {0.75, 14, u"that was studied by Al Haytham around 1000 AD."},
         {0.71, 14, u"b) Cylindrical Sources (Next Screen)"},
-        {0.62, 13, u"The percentage of the Sourceς that illuminates a region is the ratio of the angle φ which is defined"},
+        {0.62, 13,
+         u"The percentage of the Sourceς that illuminates a region is the ratio of the angle φ "
+         u"which is defined"},
         {0.58, 13, u"by the two extrem rays that illuminate the point of the Screen,"},
-        {0.54, 13, u" to the angle θ that would subtend the two tangent rays if the Obstacle did not exist"},
+        {0.54, 13,
+         u" to the angle θ that would subtend the two tangent rays if the Obstacle did not exist"},
     };
     for (const Line &t : texts) {
         f.setCurrentX(0);
@@ -76,7 +87,8 @@ void eisagogiki_Form_Load()
 
     f.setDrawWidth(1);
     const kernel::tomes m = kernel::efaptomenes(Cx, Cy, r, Px, Py, Qx, Qy);
-    const bool second = kernel::apostasi(Qx, Qy, m.x2, m.y2) <= kernel::apostasi(Qx, Qy, m.x1, m.y1);
+    const bool second
+        = kernel::apostasi(Qx, Qy, m.x2, m.y2) <= kernel::apostasi(Qx, Qy, m.x1, m.y1);
     const double Ex = second ? m.x2 : m.x1, Ey = second ? m.y2 : m.y1;
     f.setDrawWidth(2);
     f.line(Px, Py, Ex, Ey, kRed);
@@ -110,10 +122,18 @@ void eisagogiki_Form_Load()
     f.line(0.90 * Xr, 0, 0.90 * Xr, 100);
 
     f.setFontSize(9);
-    printAt(f, 3, 26, QStringLiteral(u"To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"));
-    printAt(f, 3, 22, QStringLiteral(u"and his Book of Optics (Kitab al-Manazir), on the straight-line propagation of light"));
+    printAt(
+        f, 3, 26,
+        QStringLiteral(
+            u"To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"));
+    printAt(f, 3, 22,
+            QStringLiteral(u"and his Book of Optics (Kitab al-Manazir), on the straight-line "
+                           u"propagation of light"));
     printAt(f, 3, 18, QStringLiteral(u"«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"));
-    printAt(f, 3, 14, QStringLiteral(u"Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"));
+    printAt(
+        f, 3, 14,
+        QStringLiteral(
+            u"Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"));
 }
 
 void eisagogiki_Command1_Click()

@@ -20,8 +20,7 @@ namespace {
 using forms::FormId;
 using platform::ScrollBar;
 
-template <class Control, class Signal>
-void on(Control *control, Signal signal, void (*handler)())
+template<class Control, class Signal> void on(Control *control, Signal signal, void (*handler)())
 {
     QObject::connect(control, signal, control, handler);
 }

@@ -6,9 +6,9 @@
 #include "cylindrical/graph.h"
 #include "cylindrical/intensity.h"
 #include "cylindrical/scene.h"
-#include "linear/linearsource.h"
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
+#include "linear/linearsource.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -49,7 +49,8 @@ void BM_Build(benchmark::State &state)
         else
             cylindrical::ypologismoi();
     }
-    state.SetLabel(std::string(zoom ? "zoom" : "standard") + (two ? ", two sources, colored, Al Haytham" : ", one source"));
+    state.SetLabel(std::string(zoom ? "zoom" : "standard")
+                   + (two ? ", two sources, colored, Al Haytham" : ", one source"));
     setOptions(false, false);
     forms::apotelesma().Command3->click(); // BACK
 }
@@ -80,10 +81,18 @@ void BM_Part(benchmark::State &state)
     auto &a = forms::apotelesma();
     for (auto _ : state) {
         switch (state.range(0)) {
-        case 0: cylindrical::entasimias(200, 0, 0, 50, 100, 30); break;
-        case 1: linear::grammikipigi(); break;
-        case 2: cylindrical::axones(*forms::grafiki().eikona, 1, -1, 400, -400); break;
-        case 3: cylindrical::allagi(); break;
+        case 0:
+            cylindrical::entasimias(200, 0, 0, 50, 100, 30);
+            break;
+        case 1:
+            linear::grammikipigi();
+            break;
+        case 2:
+            cylindrical::axones(*forms::grafiki().eikona, 1, -1, 400, -400);
+            break;
+        case 3:
+            cylindrical::allagi();
+            break;
         }
     }
     const char *names[] = {"intensity, one source", "linear source", "graph axes", "scene redraw"};

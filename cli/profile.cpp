@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char *kProgram = "skiafoto-profile";
-constexpr double kScreenX = 200;   // the screen line of the cylindrical scene
+constexpr double kScreenX = 200; // the screen line of the cylindrical scene
 constexpr double kObstacleX = 100; // the obstacle's line of the cylindrical scene
 constexpr double kMaxRows = 1e7;
 // Far beyond any scene, and small enough that squares and their products stay finite.
@@ -181,8 +181,8 @@ struct Heights
     long long rows = 0;
 };
 
-Heights heights(const std::vector<Given> &given, const std::vector<Option> &options,
-                double from, double to, double step)
+Heights heights(const std::vector<Given> &given, const std::vector<Option> &options, double from,
+                double to, double step)
 {
     Heights h;
     h.from = numberOr(given, options, "--from", from);
@@ -291,8 +291,8 @@ int cylindrical(int argc, char **argv)
         double arcSum = 0;
         for (std::size_t k = 0; k < sources.size(); ++k) {
             const Source &s = sources[k];
-            const double photometric =
-                kernel::fotometriko(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
+            const double photometric
+                = kernel::fotometriko(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
             const double relative = s.reference > 0 ? photometric / s.reference : 0;
             const double arc = kernel::logosgonion(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
             const double ratio = kernel::kataskevi(s.cx, s.cy, r, kScreenX, y, kObstacleX, m).logos;
@@ -372,5 +372,6 @@ int main(int argc, char **argv)
     if (mode.starts_with("-"))
         refuse("unknown option '" + std::string(mode)
                + "'; expected the scene 'cylindrical' or 'linear' first (see --help)");
-    refuse("unknown scene '" + std::string(mode) + "'; expected 'cylindrical' or 'linear' (see --help)");
+    refuse("unknown scene '" + std::string(mode)
+           + "'; expected 'cylindrical' or 'linear' (see --help)");
 }

@@ -34,7 +34,7 @@ struct Grid
 {
     double top, bottom, step;
     std::vector<double> heights; ///< every sample of a pass, top first
-    double after;                ///< the first height at or below the bottom edge
+    double after; ///< the first height at or below the bottom edge
 };
 
 Grid grid()
@@ -42,7 +42,7 @@ Grid grid()
     const auto &a = forms::apotelesma();
     const double W = a.widthTw(), H = a.heightTw();
     const double ky = (W + H) / W;
-    Grid g{200 * ky, -200 * ky, 200 * ky / 500, {}, 0};
+    Grid g {200 * ky, -200 * ky, 200 * ky / 500, {}, 0};
     double y = g.top;
     // The bound on the count guards a degenerate window against an endless pass.
     while (y > g.bottom && g.heights.size() < 100000) {
@@ -89,7 +89,7 @@ void entasimias(double xs, double cx, double cy, double R, double xo, double m)
     auto &e = *forms::grafiki().eikona;
     const Grid g = grid();
     const double F = kernel::kataskevi(cx, cy, R, xs, g.top, xo, m).logos;
-    const Source src{xs, cx, cy, R, xo, m};
+    const Source src {xs, cx, cy, R, xo, m};
     const int cF = component(F);
     e.setForeColor(RGB(0, 0, 0));
 
@@ -130,14 +130,15 @@ void entasimias(double xs, double cx, double cy, double R, double xo, double m)
     a.lineBox(xs + xs / 100, -350, xs + 75, 350, a.backColor());
 }
 
-void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R, double xo, double m)
+void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R, double xo,
+               double m)
 {
     auto &a = forms::apotelesma();
     auto &e = *forms::grafiki().eikona;
     const Grid g = grid();
     const double F = kernel::kataskevi(cx, cy, R, xs, g.top, xo, m).logos;
-    const Source one{xs, cx, cy, R, xo, m};
-    const Source two{xs, cx2, cy2, R, xo, m};
+    const Source one {xs, cx, cy, R, xo, m};
+    const Source two {xs, cx2, cy2, R, xo, m};
 
     for (const double y : g.heights) {
         const double p1 = one.relative(y), p2 = two.relative(y);
@@ -150,7 +151,8 @@ void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R
         e.setDrawStyle(2);
     }
     const bool haitham = a.xaitham->value() == 1;
-    printValue(a, xs, haitham ? (one.A(g.after) + two.A(g.after)) / 2 : (one.A(g.after) + two.A(0)) / 2);
+    printValue(a, xs,
+               haitham ? (one.A(g.after) + two.A(g.after)) / 2 : (one.A(g.after) + two.A(0)) / 2);
 
     e.pset(F, g.top, RGB(255, 0, 0));
     a.setDrawWidth(1);

@@ -26,6 +26,7 @@ void entasimias(double xs, double cx, double cy, double R, double xo, double m);
 /// printed value is (A1(bottom) + A2(0))/2, or (A1 + A2)/2 at the bottom under "Al Haytham's
 /// method"; the band from xs + 75 is the grey of the mean, or red and green from each source
 /// under "colored". No clearing box.
-void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R, double xo, double m);
+void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R, double xo,
+               double m);
 
 } // namespace cylindrical

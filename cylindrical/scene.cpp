@@ -19,7 +19,6 @@ using platform::RGB;
 
 namespace {
 
-
 void quarter()
 {
     auto &a = forms::apotelesma();

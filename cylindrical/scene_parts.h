@@ -16,13 +16,13 @@ constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
 /// The scene's numbers as the controls give them at one moment.
 struct Scene
 {
-    double R;        ///< radius of both sources (aktina)
-    double x, y;     ///< first source's centre (xkentro, ykentro)
-    double x2, y2;   ///< second source's centre: x, and ykentro2 − 2R
-    double m;        ///< obstacle's half-height (megethos)
-    double py;       ///< examined screen point's height (thesiy)
-    bool two;        ///< TWO sources
-    bool coloured;   ///< colored
+    double R; ///< radius of both sources (aktina)
+    double x, y; ///< first source's centre (xkentro, ykentro)
+    double x2, y2; ///< second source's centre: x, and ykentro2 − 2R
+    double m; ///< obstacle's half-height (megethos)
+    double py; ///< examined screen point's height (thesiy)
+    bool two; ///< TWO sources
+    bool coloured; ///< colored
 };
 
 /// Sets the frame of `apotelesma` from its outer size, (−200·kx, 200·ky)–(200·kx, −200·ky),

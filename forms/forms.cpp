@@ -25,8 +25,7 @@ std::unique_ptr<Grafiki> g_grafiki;
 std::unique_ptr<Linearsource> g_linearsource;
 std::unique_ptr<Diagrlinear> g_diagrlinear;
 
-template <class T>
-T &use(std::unique_ptr<T> &slot, FormId id)
+template<class T> T &use(std::unique_ptr<T> &slot, FormId id)
 {
     if (!slot) {
         slot = std::make_unique<T>();
@@ -49,7 +48,7 @@ ScrollBar *scrollBar(QWidget *parent, Qt::Orientation o, double left, double top
     return bar;
 }
 
-template <class C>
+template<class C>
 C *control(QWidget *parent, const QString &caption, double left, double top, double width,
            double height)
 {
@@ -75,13 +74,15 @@ void tabOrder(std::initializer_list<QWidget *> order)
 
 QString greekSerifFamily()
 {
-    static const QString family = QFontDatabase::families().contains(QStringLiteral("Times New Roman Greek"))
-                                      ? QStringLiteral("Times New Roman Greek")
-                                      : QStringLiteral("DejaVu Serif");
+    static const QString family
+        = QFontDatabase::families().contains(QStringLiteral("Times New Roman Greek"))
+        ? QStringLiteral("Times New Roman Greek")
+        : QStringLiteral("DejaVu Serif");
     return family;
 }
 
-Eisagogiki::Eisagogiki() : Form(QStringLiteral(u"ΕΙΣΑΓΩΓΗ"))
+Eisagogiki::Eisagogiki()
+    : Form(QStringLiteral(u"ΕΙΣΑΓΩΓΗ"))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
     setDesignArea(0, 0, 4680, 3135);
@@ -93,7 +94,8 @@ Eisagogiki::Eisagogiki() : Form(QStringLiteral(u"ΕΙΣΑΓΩΓΗ"))
     Command1->setFont(f);
 }
 
-Apotelesma::Apotelesma() : Form(QStringLiteral("CYLINDRICAL SOURCES"))
+Apotelesma::Apotelesma()
+    : Form(QStringLiteral("CYLINDRICAL SOURCES"))
 {
     setDesignArea(60, 345, 4680, 4110);
     Command1 = control<Button>(this, QStringLiteral("END"), 0, 0, 1095, 495);
@@ -120,12 +122,13 @@ Apotelesma::Apotelesma() : Form(QStringLiteral("CYLINDRICAL SOURCES"))
     Label4 = control<Label>(this, QStringLiteral("Obstacle's size"), 120, 2640, 735, 495);
     Label5 = control<Label>(this, QStringLiteral("Label5"), 3000, 3720, 975, 375);
     Label4->setWordWrap(true);
-    tabOrder({thesiy, megethos, Command1, Command2, Command3, aktina, xkentro, ykentro, piges2,
-              ykentro2, xromata, Label1, Label2, Label3, Label4, synolikofos, epimerous, xaitham,
-              Label5, Command4});
+    tabOrder({thesiy,  megethos,    Command1,  Command2, Command3, aktina,  xkentro,
+              ykentro, piges2,      ykentro2,  xromata,  Label1,   Label2,  Label3,
+              Label4,  synolikofos, epimerous, xaitham,  Label5,   Command4});
 }
 
-Grafiki::Grafiki() : Form(QStringLiteral("Intensity of light for linear source"))
+Grafiki::Grafiki()
+    : Form(QStringLiteral("Intensity of light for linear source"))
 {
     setDesignArea(60, 345, 4680, 3195);
     eikona = new PictureBox(this);
@@ -133,7 +136,8 @@ Grafiki::Grafiki() : Form(QStringLiteral("Intensity of light for linear source")
     eikona->setBackColor(RGB(224, 224, 224));
 }
 
-Linearsource::Linearsource() : Form(QStringLiteral("Linear Source"))
+Linearsource::Linearsource()
+    : Form(QStringLiteral("Linear Source"))
 {
     setDesignArea(60, 405, 4680, 3135);
     thesiothoni = scrollBar(this, Qt::Horizontal, 0, 2640, 1815, 255, 100, 1, 10, 30);
@@ -144,19 +148,36 @@ Linearsource::Linearsource() : Form(QStringLiteral("Linear Source"))
     Label2 = control<Label>(this, QStringLiteral("Label2"), 1800, 2400, 1815, 255);
     Label3 = control<Label>(this, QStringLiteral("Label3"), 1800, 2640, 1935, 255);
     Label4 = control<Label>(this, QStringLiteral("Label4"), 1800, 2880, 1935, 255);
-    tabOrder({diastasipigis, diastasiemp, thesiempodio, thesiothoni, Label1, Label2, Label3, Label4});
+    tabOrder(
+        {diastasipigis, diastasiemp, thesiempodio, thesiothoni, Label1, Label2, Label3, Label4});
 }
 
-Diagrlinear::Diagrlinear() : Form(QStringLiteral("INTENSITY OF LIGHT "))
+Diagrlinear::Diagrlinear()
+    : Form(QStringLiteral("INTENSITY OF LIGHT "))
 {
     setDesignArea(60, 405, 4680, 3135);
 }
 
-Eisagogiki &eisagogiki() { return use(g_eisagogiki, FormId::eisagogiki); }
-Apotelesma &apotelesma() { return use(g_apotelesma, FormId::apotelesma); }
-Grafiki &grafiki() { return use(g_grafiki, FormId::grafiki); }
-Linearsource &linearsource() { return use(g_linearsource, FormId::linearsource); }
-Diagrlinear &diagrlinear() { return use(g_diagrlinear, FormId::diagrlinear); }
+Eisagogiki &eisagogiki()
+{
+    return use(g_eisagogiki, FormId::eisagogiki);
+}
+Apotelesma &apotelesma()
+{
+    return use(g_apotelesma, FormId::apotelesma);
+}
+Grafiki &grafiki()
+{
+    return use(g_grafiki, FormId::grafiki);
+}
+Linearsource &linearsource()
+{
+    return use(g_linearsource, FormId::linearsource);
+}
+Diagrlinear &diagrlinear()
+{
+    return use(g_diagrlinear, FormId::diagrlinear);
+}
 
 void setLoadHandler(FormId id, std::function<void()> handler)
 {
@@ -171,11 +192,16 @@ void setCreatedHandler(std::function<void(FormId)> handler)
 bool isLoaded(FormId id)
 {
     switch (id) {
-    case FormId::eisagogiki: return bool(g_eisagogiki);
-    case FormId::apotelesma: return bool(g_apotelesma);
-    case FormId::grafiki: return bool(g_grafiki);
-    case FormId::linearsource: return bool(g_linearsource);
-    case FormId::diagrlinear: return bool(g_diagrlinear);
+    case FormId::eisagogiki:
+        return bool(g_eisagogiki);
+    case FormId::apotelesma:
+        return bool(g_apotelesma);
+    case FormId::grafiki:
+        return bool(g_grafiki);
+    case FormId::linearsource:
+        return bool(g_linearsource);
+    case FormId::diagrlinear:
+        return bool(g_diagrlinear);
     }
     return false;
 }

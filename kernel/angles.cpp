@@ -38,8 +38,7 @@ bool heightOnObstacle(Point t, double px, double py, double xo, double &y)
 
 } // namespace
 
-VisibleArcs visibleArcs(double px, double py, double cx, double cy, double r, double xo,
-                        double h)
+VisibleArcs visibleArcs(double px, double py, double cx, double cy, double r, double xo, double h)
 {
     VisibleArcs v;
     const double dx = px - cx;

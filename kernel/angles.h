@@ -18,10 +18,10 @@ struct Point
 
 /// Which lines from P through the obstacle's ends meet the source's circle.
 enum class ArcCase {
-    Both,      ///< arcs from Tg to N+ and from Ts to N− are seen
+    Both, ///< arcs from Tg to N+ and from Ts to N− are seen
     UpperOnly, ///< only the line through the upper end meets: the arc from Tg to N+
     LowerOnly, ///< only the line through the lower end meets: the arc from Ts to N−
-    Neither    ///< nothing when `fullShadow`, otherwise the whole facing arc
+    Neither ///< nothing when `fullShadow`, otherwise the whole facing arc
 };
 
 /// Result of the visible-arc analysis for P, the source (C, r) and the obstacle on x = xo
@@ -34,8 +34,8 @@ struct VisibleArcs
     ArcCase arcs = ArcCase::Neither;
     /// In the case Neither: the obstacle covers the whole opening between the tangent lines.
     bool fullShadow = false;
-    Point upper;     ///< Tg, the upper point of contact of the tangents from P
-    Point lower;     ///< Ts, the lower one (also the first point of `simeiaepafis`)
+    Point upper; ///< Tg, the upper point of contact of the tangents from P
+    Point lower; ///< Ts, the lower one (also the first point of `simeiaepafis`)
     Point nearUpper; ///< N+, where the line P–(xo, h) first meets the circle seen from P
     Point nearLower; ///< N−, the same for the line P–(xo, −h)
 };
@@ -47,8 +47,7 @@ struct VisibleArcs
 /// heights yg < h and ys > −h (both strict); a tangent line parallel to the obstacle never
 /// crosses it. The model takes the obstacle to stand between the whole source and P; where the
 /// circle reaches across x = xo the arcs are still formed, finite but without physical meaning.
-VisibleArcs visibleArcs(double px, double py, double cx, double cy, double r, double xo,
-                        double h);
+VisibleArcs visibleArcs(double px, double py, double cx, double cy, double r, double xo, double h);
 
 /// Angle at the centre C between two points X and Y of the circle, unsigned in [0, π] radians.
 double arcAngle(double cx, double cy, Point X, Point Y);

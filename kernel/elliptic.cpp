@@ -14,9 +14,9 @@
 namespace kernel {
 
 namespace {
-constexpr double kTolerance = 0.08;      // largest relative deviation that ends the duplication
+constexpr double kTolerance = 0.08; // largest relative deviation that ends the duplication
 constexpr double kSmallestSum = 1.5e-38; // smallest admissible sum of two arguments
-constexpr double kLargest = 1e307;       // largest admissible argument: 4·kLargest stays finite
+constexpr double kLargest = 1e307; // largest admissible argument: 4·kLargest stays finite
 constexpr double kDuplication = 0.25;
 constexpr double kMean = 1.0 / 3.0;
 constexpr double kC1 = 1.0 / 24.0;

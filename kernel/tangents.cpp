@@ -3,9 +3,9 @@
 //
 // Names in this file (transliterated Greek):
 //   simeiaepafis         σημεία επαφής        "points of contact" of the two tangents from a point
-//   efaptomenes          εφαπτόμενες          "tangents": a line through two points cut with the circle
-//   kataskevi            κατασκευή            "construction": Al Haytham's ratio φ/θ at a screen point
-//   stoixeiakataskevis   στοιχεία κατασκευής  record: the elements of the construction
+//   efaptomenes          εφαπτόμενες          "tangents": a line through two points cut with the
+//   circle kataskevi            κατασκευή            "construction": Al Haytham's ratio φ/θ at a
+//   screen point stoixeiakataskevis   στοιχεία κατασκευής  record: the elements of the construction
 //   logos                λόγος                "ratio" φ/θ
 //   yempodio1/2          y εμποδίου           height of tangent line 1/2 on the obstacle's line
 #include "kernel/tangents.h"
@@ -32,8 +32,7 @@ struct TangentLine
 // eta is the y component of the unit vector from C to the line's point of contact. The line
 // crosses x = cx at the height q = r/η above cy, so its slope is (dy − q)/dx, written here as
 // (dy·η − r)/(dx·η) so that a vertical line (η = 0) needs no infinite q.
-TangentLine tangentLine(double eta, double r, double dx, double dy, double px, double py,
-                        double xo)
+TangentLine tangentLine(double eta, double r, double dx, double dy, double px, double py, double xo)
 {
     if (std::fabs(eta) >= 1) // horizontal within rounding
         return {0, py};
@@ -168,7 +167,9 @@ stoixeiakataskevis kataskevi(double cx, double cy, double r, double px, double p
     const double t = h;
     const double b = -h;
     // P on the obstacle's line gives y1 = y2 = py, where no rule that needs β applies.
-    const auto beta = [&](double end) { return px == xo ? 0.0 : std::atan((py - end) / (px - xo)); };
+    const auto beta = [&](double end) {
+        return px == xo ? 0.0 : std::atan((py - end) / (px - xo));
+    };
     const auto share = [&](double angle) {
         return theta > 0 ? std::clamp(angle / theta, 0.0, 1.0) : 0.0;
     };

@@ -13,10 +13,22 @@ using platform::RGB;
 
 namespace {
 
-QString obstaclePosition(double p) { return QStringLiteral("Obstacle's Position = ") + format(p, "0"); }
-QString sourceDimension(double L) { return QStringLiteral("Source's Dimension = ") + format(2 * L, "0"); }
-QString screenPosition(double s) { return QStringLiteral("Screen's Position = ") + format(s, "0"); }
-QString obstacleDimension(double h) { return QStringLiteral("Obstacle's Dimension=") + format(2 * h, "0"); }
+QString obstaclePosition(double p)
+{
+    return QStringLiteral("Obstacle's Position = ") + format(p, "0");
+}
+QString sourceDimension(double L)
+{
+    return QStringLiteral("Source's Dimension = ") + format(2 * L, "0");
+}
+QString screenPosition(double s)
+{
+    return QStringLiteral("Screen's Position = ") + format(s, "0");
+}
+QString obstacleDimension(double h)
+{
+    return QStringLiteral("Obstacle's Dimension=") + format(2 * h, "0");
+}
 
 void printAt(platform::Surface &t, double x, double y, const QString &text)
 {
@@ -106,10 +118,12 @@ void grammikipigi()
 
     drawDiagram(forms::diagrlinear(), s, p, h, L);
 
-    printAt(f, -100, 35,
-            QStringLiteral("In the form in left we have a linear Source, an Obstacle and a Screen"));
-    printAt(f, -100, 30,
-            QStringLiteral("In the right we may observe the light intensity according to Al Haytham"));
+    printAt(
+        f, -100, 35,
+        QStringLiteral("In the form in left we have a linear Source, an Obstacle and a Screen"));
+    printAt(
+        f, -100, 30,
+        QStringLiteral("In the right we may observe the light intensity according to Al Haytham"));
 }
 
 void thesiothoni_Change()

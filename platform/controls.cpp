@@ -110,7 +110,8 @@ void setControlHeight(QWidget &control, double height)
     control.resize(control.width(), pixelHeight(control, height));
 }
 
-ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
+    : QScrollBar(orientation, parent)
 {
     setTracking(false);
     setSingleStep(1);
@@ -122,8 +123,10 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(
 void ScrollBar::setMinMax(int min, int max)
 {
     const QSignalBlocker quiet(this);
-    m_min = std::clamp(min, int(std::numeric_limits<short>::min()), int(std::numeric_limits<short>::max()));
-    m_max = std::clamp(max, int(std::numeric_limits<short>::min()), int(std::numeric_limits<short>::max()));
+    m_min = std::clamp(min, int(std::numeric_limits<short>::min()),
+                       int(std::numeric_limits<short>::max()));
+    m_max = std::clamp(max, int(std::numeric_limits<short>::min()),
+                       int(std::numeric_limits<short>::max()));
     setRange(std::min(m_min, m_max), std::max(m_min, m_max));
     // The end that reads Min is always the left (top) one; with Min above Max that is Qt's maximum.
     setInvertedAppearance(m_min > m_max);
@@ -185,12 +188,14 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
+CheckBox::CheckBox(const QString &caption, QWidget *parent)
+    : QCheckBox(caption, parent)
 {
     connect(this, &QCheckBox::toggled, this, &CheckBox::clickEvent);
 }
 
-OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+OptionButton::OptionButton(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
 {
     // Qt's own grouping makes the whole group one Tab stop; the group is kept here instead.
     setAutoExclusive(false);
@@ -214,12 +219,14 @@ void OptionButton::clearOthers()
 {
     if (!parentWidget())
         return;
-    for (OptionButton *other : parentWidget()->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
+    for (OptionButton *other :
+         parentWidget()->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
         if (other != this)
             other->setChecked(false);
 }
 
-Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+Button::Button(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
 {
     connect(this, &QPushButton::clicked, this, &Button::clickEvent);
 }
@@ -232,11 +239,11 @@ void Label::setCaption(const QString &caption)
     fitCaption(*this);
 }
 
-Label::Label(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+Label::Label(const QString &caption, QWidget *parent)
+    : QLabel(caption, parent)
 {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
 } // namespace platform
-

@@ -134,7 +134,10 @@ class PictureBox : public Surface
     Q_OBJECT
 
 public:
-    explicit PictureBox(QWidget *parent) : Surface(parent) {}
+    explicit PictureBox(QWidget *parent)
+        : Surface(parent)
+    {
+    }
 };
 
 } // namespace platform

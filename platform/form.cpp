@@ -32,7 +32,8 @@ double screenHeight()
     return pixelsToTwips(screenArea().height());
 }
 
-Form::Form(const QString &caption) : Surface(nullptr)
+Form::Form(const QString &caption)
+    : Surface(nullptr)
 {
     setWindowTitle(caption);
 }
@@ -77,7 +78,8 @@ void Form::applyGeometry()
     const int w = std::max(1, int(std::lround(twipsToPixels(m_outer.width()))) - marginW);
     const int h = std::max(1, int(std::lround(twipsToPixels(m_outer.height()))) - marginH);
     resize(w, h);
-    move(int(std::lround(twipsToPixels(m_outer.x()))), int(std::lround(twipsToPixels(m_outer.y()))));
+    move(int(std::lround(twipsToPixels(m_outer.x()))),
+         int(std::lround(twipsToPixels(m_outer.y()))));
 }
 
 void Form::showForm()

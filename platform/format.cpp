@@ -2,9 +2,9 @@
 // The number patterns of the windows.
 #include "format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <algorithm>
 
 namespace platform {
 

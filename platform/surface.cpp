@@ -67,7 +67,9 @@ void Surface::setRecordingByDefault(bool on)
     g_recordByDefault = on;
 }
 
-Surface::Surface(QWidget *parent) : QWidget(parent), m_recording(g_recordByDefault)
+Surface::Surface(QWidget *parent)
+    : QWidget(parent)
+    , m_recording(g_recordByDefault)
 {
     const QColor window = palette().color(QPalette::Window);
     m_backColor = RGB(window.red(), window.green(), window.blue());
@@ -106,7 +108,8 @@ double Surface::pixelsPerUnitY() const
 QPointF Surface::toPixels(double x, double y) const
 {
     const Frame f = frame();
-    return {clampPixel((x - f.left) * pixelsPerUnitX()), clampPixel((y - f.top) * pixelsPerUnitY())};
+    return {clampPixel((x - f.left) * pixelsPerUnitX()),
+            clampPixel((y - f.top) * pixelsPerUnitY())};
 }
 
 QPainter &Surface::imagePainter()
@@ -245,8 +248,8 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
     pen.setWidth(m_drawWidth);
     if (m_drawWidth == 1) {
         // Broken styles show only on lines one pixel wide.
-        static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                              Qt::DashDotLine, Qt::DashDotDotLine};
+        static const Qt::PenStyle styles[]
+            = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
         if (m_drawStyle > 0 && m_drawStyle < 5)
             pen.setStyle(styles[m_drawStyle]);
     } else {
@@ -256,7 +259,8 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
     p.setPen(pen);
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
     p.drawLine(a, b);
-    touched(QRectF(a, b).normalized().adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
+    touched(
+        QRectF(a, b).normalized().adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
     scheduleUpdate();
 }
 
@@ -343,10 +347,12 @@ void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
             sprite = &s;
     const int half = int(std::ceil(extent));
     if (!sprite) {
-        sprite = &*std::min_element(m_sprites.begin(), m_sprites.end(),
-                                    [](const CircleSprite &a, const CircleSprite &b) { return a.lastUse < b.lastUse; });
+        sprite = &*std::min_element(
+            m_sprites.begin(), m_sprites.end(),
+            [](const CircleSprite &a, const CircleSprite &b) { return a.lastUse < b.lastUse; });
         const qreal dpr = m_image.devicePixelRatio();
-        sprite->image = QImage(QSize(2 * half + 1, 2 * half + 1) * dpr, QImage::Format_ARGB32_Premultiplied);
+        sprite->image
+            = QImage(QSize(2 * half + 1, 2 * half + 1) * dpr, QImage::Format_ARGB32_Premultiplied);
         sprite->image.setDevicePixelRatio(dpr);
         sprite->image.fill(Qt::transparent);
         QPainter p(&sprite->image);
@@ -404,7 +410,8 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
     p.setPen(pen);
     // drawArc counts counter-clockwise on screen, as the frames of this program do (y up).
     const QRectF bounds(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
-    p.drawArc(bounds, int(std::lround(start * toSixteenths)), int(std::lround(span * toSixteenths)));
+    p.drawArc(bounds, int(std::lround(start * toSixteenths)),
+              int(std::lround(span * toSixteenths)));
     touched(bounds.adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
     scheduleUpdate();
 }
@@ -444,7 +451,7 @@ void Surface::pset(double x, double y, Colour colour)
 QFont Surface::currentFont() const
 {
     const QString key = m_fontName + QLatin1Char('/') + QString::number(m_fontSize)
-                        + (m_fontBold ? QLatin1String("/b") : QLatin1String("/n"));
+        + (m_fontBold ? QLatin1String("/b") : QLatin1String("/n"));
     if (key != m_fontKey) {
         QFont f = m_fontName.isEmpty() ? font() : QFont(m_fontName);
         // Points at the screen's logical resolution, as the widgets measure them.
@@ -479,7 +486,8 @@ void Surface::print(const QString &text)
         p.setFont(f);
         p.setPen(toQColor(m_foreColor));
         p.drawText(QPointF(at.x(), at.y() + m_fontAscent), text);
-        touched(QRectF(at.x(), at.y(), QFontMetricsF(f).horizontalAdvance(text) + 4, m_fontLineHeight + 4));
+        touched(QRectF(at.x(), at.y(), QFontMetricsF(f).horizontalAdvance(text) + 4,
+                       m_fontLineHeight + 4));
         scheduleUpdate();
     }
     const double perUnit = pixelsPerUnitY();

@@ -49,19 +49,20 @@ struct DrawOp
 {
     enum Kind { Cls, Line, Box, Circle, PSet, Print };
     Kind kind = Line;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; ///< Line, Box: the two ends; Circle, PSet, Print: (x1, y1)
-    double radius = 0;                     ///< Circle
-    bool arc = false;                      ///< Circle: only the arc from start to end
-    double start = 0, end = 0;             ///< Circle with arc: radians, counter-clockwise from +x
-    Colour colour = 0;                     ///< the line, outline, dot or text colour
-    bool filled = false;                   ///< Box, and Circle when FillStyle is solid
+    double x1 = 0, y1 = 0, x2 = 0,
+           y2 = 0; ///< Line, Box: the two ends; Circle, PSet, Print: (x1, y1)
+    double radius = 0; ///< Circle
+    bool arc = false; ///< Circle: only the arc from start to end
+    double start = 0, end = 0; ///< Circle with arc: radians, counter-clockwise from +x
+    Colour colour = 0; ///< the line, outline, dot or text colour
+    bool filled = false; ///< Box, and Circle when FillStyle is solid
     Colour fillColour = 0;
-    int width = 1;                         ///< DrawWidth
-    int style = 0;                         ///< DrawStyle (0 solid, 2 dotted)
-    QString text;                          ///< Print
-    double fontSize = 0;                   ///< Print
-    bool bold = false;                     ///< Print
-    quint64 serial = 0;                    ///< order among the operations of every surface
+    int width = 1; ///< DrawWidth
+    int style = 0; ///< DrawStyle (0 solid, 2 dotted)
+    QString text; ///< Print
+    double fontSize = 0; ///< Print
+    bool bold = false; ///< Print
+    quint64 serial = 0; ///< order among the operations of every surface
 };
 
 class Surface : public QWidget

@@ -24,7 +24,9 @@ inline std::string violations(const LabelModel &model)
 {
     using platform::format;
     std::string out;
-    const auto fail = [&](const std::string &what) { out += what + "; "; };
+    const auto fail = [&](const std::string &what) {
+        out += what + "; ";
+    };
     auto &a = forms::apotelesma();
     auto &l = forms::linearsource();
 
@@ -57,7 +59,8 @@ inline std::string violations(const LabelModel &model)
     if (!(s < p && p < 0))
         fail("screen " + std::to_string(s) + " not left of obstacle " + std::to_string(p));
     if (l.Label1->caption() != "Obstacle's Position = " + format(p, "0")
-        || l.Label2->caption() != "Source's Dimension = " + format(2 * l.diastasipigis->value(), "0")
+        || l.Label2->caption()
+            != "Source's Dimension = " + format(2 * l.diastasipigis->value(), "0")
         || l.Label3->caption() != "Screen's Position = " + format(s, "0")
         || l.Label4->caption() != "Obstacle's Dimension=" + format(2 * l.diastasiemp->value(), "0"))
         fail("a linear-source label");

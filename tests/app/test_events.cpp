@@ -35,8 +35,8 @@ protected:
     std::vector<std::string> clears()
     {
         std::vector<std::pair<quint64, std::string>> all;
-        const std::pair<platform::Surface *, const char *> surfaces[] = {
-            {&a(), "apotelesma"}, {&eikona(), "eikona"}, {&forms::grafiki(), "grafiki"}};
+        const std::pair<platform::Surface *, const char *> surfaces[]
+            = {{&a(), "apotelesma"}, {&eikona(), "eikona"}, {&forms::grafiki(), "grafiki"}};
         quint64 firstDrawing = std::numeric_limits<quint64>::max();
         for (const DrawOp &op : a().ops())
             if (op.kind != DrawOp::Cls) {
@@ -71,23 +71,41 @@ TEST_F(EventsTest, EachHandlerClearsInOrderWritesItsLabelAndRedrawsOrRebuilds)
         const char *text;
         bool rebuilds;
     };
-    auto L1 = [] { return static_cast<QLabel *>(forms::apotelesma().Label1); };
-    auto L2 = [] { return static_cast<QLabel *>(forms::apotelesma().Label2); };
-    auto L3 = [] { return static_cast<QLabel *>(forms::apotelesma().Label3); };
-    auto L5 = [] { return static_cast<QLabel *>(forms::apotelesma().Label5); };
+    auto L1 = [] {
+        return static_cast<QLabel *>(forms::apotelesma().Label1);
+    };
+    auto L2 = [] {
+        return static_cast<QLabel *>(forms::apotelesma().Label2);
+    };
+    auto L3 = [] {
+        return static_cast<QLabel *>(forms::apotelesma().Label3);
+    };
+    auto L5 = [] {
+        return static_cast<QLabel *>(forms::apotelesma().Label5);
+    };
     // apotelesma's own redraw clears it again; only the clears before the first drawing count.
     const Row rows[] = {
-        {"aktina", [&] { a().aktina->setValue(60); }, V{"apotelesma", "eikona", "apotelesma"}, L3, "R=60", false},
-        {"xkentro", [&] { a().xkentro->setValue(-12); }, V{"eikona", "apotelesma", "apotelesma"}, L2, "X=-12", false},
-        {"ykentro", [&] { a().ykentro->setValue(40); }, V{"eikona", "apotelesma", "apotelesma"}, L1, "Y=40", false},
-        {"ykentro2", [&] { a().ykentro2->setValue(-60); }, V{"eikona", "apotelesma", "apotelesma"}, L5, "Yc = -60", false},
-        {"megethos", [&] { a().megethos->setValue(55); }, V{"eikona", "apotelesma", "apotelesma"}, nullptr, nullptr, false},
-        {"piges2", [&] { a().piges2->click(); }, V{"eikona", "apotelesma", "apotelesma"}, nullptr, nullptr, false},
-        {"xromata", [&] { a().xromata->click(); }, V{"apotelesma", "apotelesma"}, nullptr, nullptr, false},
-        {"xaitham", [&] { a().xaitham->click(); }, V{"eikona", "apotelesma", "apotelesma"}, nullptr, nullptr, false},
-        {"PARTIAL", [&] { QTest::mouseClick(a().epimerous, Qt::LeftButton); }, V{"apotelesma", "grafiki", "apotelesma"}, nullptr, nullptr, true},
-        {"TOTAL LIGHT", [&] { QTest::mouseClick(a().synolikofos, Qt::LeftButton); }, V{"apotelesma", "eikona", "apotelesma"}, nullptr, nullptr, false},
-        {"CALCULATIONS", [&] { a().Command4->click(); }, V{"apotelesma"}, nullptr, nullptr, true},
+        {"aktina", [&] { a().aktina->setValue(60); }, V {"apotelesma", "eikona", "apotelesma"}, L3,
+         "R=60", false},
+        {"xkentro", [&] { a().xkentro->setValue(-12); }, V {"eikona", "apotelesma", "apotelesma"},
+         L2, "X=-12", false},
+        {"ykentro", [&] { a().ykentro->setValue(40); }, V {"eikona", "apotelesma", "apotelesma"},
+         L1, "Y=40", false},
+        {"ykentro2", [&] { a().ykentro2->setValue(-60); }, V {"eikona", "apotelesma", "apotelesma"},
+         L5, "Yc = -60", false},
+        {"megethos", [&] { a().megethos->setValue(55); }, V {"eikona", "apotelesma", "apotelesma"},
+         nullptr, nullptr, false},
+        {"piges2", [&] { a().piges2->click(); }, V {"eikona", "apotelesma", "apotelesma"}, nullptr,
+         nullptr, false},
+        {"xromata", [&] { a().xromata->click(); }, V {"apotelesma", "apotelesma"}, nullptr, nullptr,
+         false},
+        {"xaitham", [&] { a().xaitham->click(); }, V {"eikona", "apotelesma", "apotelesma"},
+         nullptr, nullptr, false},
+        {"PARTIAL", [&] { QTest::mouseClick(a().epimerous, Qt::LeftButton); },
+         V {"apotelesma", "grafiki", "apotelesma"}, nullptr, nullptr, true},
+        {"TOTAL LIGHT", [&] { QTest::mouseClick(a().synolikofos, Qt::LeftButton); },
+         V {"apotelesma", "eikona", "apotelesma"}, nullptr, nullptr, false},
+        {"CALCULATIONS", [&] { a().Command4->click(); }, V {"apotelesma"}, nullptr, nullptr, true},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -137,10 +155,14 @@ TEST_F(EventsTest, ZoomAndBackSwitchViewsInOrder)
     EXPECT_EQ(a().Label3->caption(), QStringLiteral("R=50"));
     EXPECT_EQ(a().frameGeometry(), QRect(0, 0, 1920, 1080));
     EXPECT_TRUE(opsOf(eikona(), DrawOp::Cls).empty());
-    EXPECT_FALSE(opsWhere(a(), [](const DrawOp &op) { return op.kind == DrawOp::Line && op.colour == platform::RGB(150, 150, 150); }).empty());
+    EXPECT_FALSE(opsWhere(a(), [](const DrawOp &op) {
+                     return op.kind == DrawOp::Line && op.colour == platform::RGB(150, 150, 150);
+                 }).empty());
     clearAllOps();
     a().Command4->click();
-    EXPECT_FALSE(opsWhere(a(), [](const DrawOp &op) { return op.kind == DrawOp::Box && op.x1 == 277; }).empty());
+    EXPECT_FALSE(opsWhere(a(), [](const DrawOp &op) {
+                     return op.kind == DrawOp::Box && op.x1 == 277;
+                 }).empty());
 
     a().Command3->click();
     EXPECT_EQ(forms::zoomflag, 0);
@@ -153,9 +175,15 @@ TEST_F(EventsTest, ZoomAndBackSwitchViewsInOrder)
 TEST_F(EventsTest, ValueAtTheExaminedPoint)
 {
     a().Command2->click();
-    struct Row { const char *name; int two, haitham, py; };
-    const Row rows[] = {{"one, photometric", 0, 0, 40}, {"one, Al Haytham", 0, 1, -60},
-                        {"two, photometric", 1, 0, 40}, {"two, Al Haytham", 1, 1, 120}};
+    struct Row
+    {
+        const char *name;
+        int two, haitham, py;
+    };
+    const Row rows[] = {{"one, photometric", 0, 0, 40},
+                        {"one, Al Haytham", 0, 1, -60},
+                        {"two, photometric", 1, 0, 40},
+                        {"two, Al Haytham", 1, 1, 120}};
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         quietly(a().piges2, r.two);
@@ -165,10 +193,12 @@ TEST_F(EventsTest, ValueAtTheExaminedPoint)
         // By hand from the kernel: sources (0, 0) and (0, −100), radius 50, obstacle ±30.
         const double py = r.py;
         const auto rel = [&](double cy) {
-            return kernel::fotometriko(200, py, 0, cy, 50, 100, 30) / kernel::fotometriko(200, cy, 0, cy, 50, 100, 0);
+            return kernel::fotometriko(200, py, 0, cy, 50, 100, 30)
+                / kernel::fotometriko(200, cy, 0, cy, 50, 100, 0);
         };
         const auto haitham = [&](double cy) {
-            return kernel::logosgonion(200, py, 0, cy, 50, 100, 30) * std::hypot(200, py - cy) / 200;
+            return kernel::logosgonion(200, py, 0, cy, 50, 100, 30) * std::hypot(200, py - cy)
+                / 200;
         };
         double v = r.haitham ? haitham(0) : rel(0);
         if (r.two)
@@ -222,7 +252,8 @@ TEST_F(EventsTest, IntroductionFrameTextsAndDiagram)
     const kernel::epafes t = kernel::simeiaepafis(Cx, Cy, r, Px, Py);
     EXPECT_TRUE(testsupport::hasLine(intro, t.x1, t.y1, Px, Py));
     EXPECT_TRUE(testsupport::hasLine(intro, t.x2, t.y2, Px, Py));
-    const auto arcs = opsWhere(intro, [](const DrawOp &op) { return op.kind == DrawOp::Circle && op.arc; });
+    const auto arcs
+        = opsWhere(intro, [](const DrawOp &op) { return op.kind == DrawOp::Circle && op.arc; });
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].colour, platform::RGB(255, 0, 0));
     EXPECT_GT(arcs[0].start, -1.6);

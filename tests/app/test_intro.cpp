@@ -71,7 +71,9 @@ TEST_F(IntroTest, TextsStandAtTheirFractionsOfTheHeight)
         EXPECT_EQ(texts[i].colour, platform::RGB(0, 0, 0));
     }
     EXPECT_EQ(texts[3].text, QStringLiteral("We consider two cases"));
-    EXPECT_EQ(texts[9].text, QStringLiteral(u" to the angle θ that would subtend the two tangent rays if the Obstacle did not exist"));
+    EXPECT_EQ(texts[9].text,
+              QStringLiteral(u" to the angle θ that would subtend the two tangent rays if the "
+                             u"Obstacle did not exist"));
     // θ in black and φ in red, bold 19; the names at their places; the credits at (3, 14).
     std::map<QString, DrawOp> byText;
     for (const DrawOp &op : texts)
@@ -109,7 +111,7 @@ TEST_F(IntroTest, DiagramOfTheTwoAngles)
     EXPECT_EQ(red[0].width, 2);
     EXPECT_NEAR(std::hypot(Ex - Cx, Ey - Cy), r, 1e-9);
     EXPECT_NEAR((Ey - Py) * (Qx - Px), (Qy - Py) * (Ex - Px), 1e-6); // on the line P–Q
-    EXPECT_GT(Ex, Cx);                                                // on the near side
+    EXPECT_GT(Ex, Cx); // on the near side
     // U: the upper point of contact, joined to P in red.
     const double Ux = t.y1 > t.y2 ? t.x1 : t.x2, Uy = std::max(t.y1, t.y2);
     EXPECT_DOUBLE_EQ(red[1].x1, Ux);
@@ -117,7 +119,8 @@ TEST_F(IntroTest, DiagramOfTheTwoAngles)
     EXPECT_LT(Ux, Cx);
 
     // The visible arc, counter-clockwise from E to U.
-    const auto arcs = opsWhere(intro, [](const DrawOp &op) { return op.kind == DrawOp::Circle && op.arc; });
+    const auto arcs
+        = opsWhere(intro, [](const DrawOp &op) { return op.kind == DrawOp::Circle && op.arc; });
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].start, std::atan2(Ey - Cy, Ex - Cx), 1e-12);
     EXPECT_NEAR(arcs[0].end, std::atan2(Uy - Cy, Ux - Cx), 1e-12);

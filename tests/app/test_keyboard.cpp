@@ -25,7 +25,7 @@ protected:
         window->activateWindow();
         QApplication::setActiveWindow(window);
         first->setFocus(Qt::TabFocusReason);
-        std::vector<QWidget *> visited{first};
+        std::vector<QWidget *> visited {first};
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *now = QApplication::focusWidget();
@@ -44,32 +44,40 @@ TEST_F(KeyboardTest, TabVisitsTheControlsInTheirOrder)
     auto &f = a();
     // In the standard view the examined point's bar and the second source's bar are hidden.
     EXPECT_EQ(tabbing(f.megethos),
-              (std::vector<QWidget *>{f.megethos, f.Command1, f.Command2, f.Command3, f.aktina, f.xkentro,
-                                      f.ykentro, f.piges2, f.xromata, f.synolikofos, f.epimerous,
-                                      f.xaitham, f.Command4}));
+              (std::vector<QWidget *> {f.megethos, f.Command1, f.Command2, f.Command3, f.aktina,
+                                       f.xkentro, f.ykentro, f.piges2, f.xromata, f.synolikofos,
+                                       f.epimerous, f.xaitham, f.Command4}));
     auto &l = forms::linearsource();
-    EXPECT_EQ(tabbing(l.diastasipigis),
-              (std::vector<QWidget *>{l.diastasipigis, l.diastasiemp, l.thesiempodio, l.thesiothoni}));
+    EXPECT_EQ(
+        tabbing(l.diastasipigis),
+        (std::vector<QWidget *> {l.diastasipigis, l.diastasiemp, l.thesiempodio, l.thesiothoni}));
 }
 
 TEST_F(KeyboardTest, ArrowsPagesHomeAndEndMoveTheThumbTheWayTheyPoint)
 {
     auto &f = a();
-    struct Row { platform::ScrollBar *bar; Qt::Key key; int expected; const char *label; };
+    struct Row
+    {
+        platform::ScrollBar *bar;
+        Qt::Key key;
+        int expected;
+        const char *label;
+    };
     // xkentro runs from 30 at its left end to −30 at its right end.
     const Row rows[] = {
-        {f.xkentro, Qt::Key_Left, 1, "X=1"},     {f.xkentro, Qt::Key_Right, 0, "X=0"},
+        {f.xkentro, Qt::Key_Left, 1, "X=1"},       {f.xkentro, Qt::Key_Right, 0, "X=0"},
         {f.xkentro, Qt::Key_PageDown, -5, "X=-5"}, {f.xkentro, Qt::Key_Home, 30, "X=30"},
-        {f.xkentro, Qt::Key_End, -30, "X=-30"},  {f.aktina, Qt::Key_Right, 51, "R=51"},
-        {f.aktina, Qt::Key_PageUp, 41, "R=41"},  {f.megethos, Qt::Key_Down, 31, nullptr},
-        {f.megethos, Qt::Key_Up, 30, nullptr},   {f.megethos, Qt::Key_End, 100, nullptr},
+        {f.xkentro, Qt::Key_End, -30, "X=-30"},    {f.aktina, Qt::Key_Right, 51, "R=51"},
+        {f.aktina, Qt::Key_PageUp, 41, "R=41"},    {f.megethos, Qt::Key_Down, 31, nullptr},
+        {f.megethos, Qt::Key_Up, 30, nullptr},     {f.megethos, Qt::Key_End, 100, nullptr},
     };
     for (const Row &r : rows) {
         r.bar->setFocus();
         QTest::keyClick(r.bar, r.key);
         EXPECT_EQ(r.bar->value(), r.expected) << QKeySequence(r.key).toString().toStdString();
         if (r.label) {
-            EXPECT_EQ(r.bar == f.xkentro ? f.Label2->caption() : f.Label3->caption(), QString::fromLatin1(r.label));
+            EXPECT_EQ(r.bar == f.xkentro ? f.Label2->caption() : f.Label3->caption(),
+                      QString::fromLatin1(r.label));
         }
     }
     auto &l = forms::linearsource();
@@ -84,7 +92,8 @@ TEST_F(KeyboardTest, ButtonsCheckBoxesAndOptionsAnswerSpace)
     clearAllOps();
     f.Command4->setFocus();
     QTest::keyClick(f.Command4, Qt::Key_Space);
-    EXPECT_FALSE(testsupport::opsOf(f, platform::DrawOp::Box).empty()); // CALCULATIONS built the band
+    EXPECT_FALSE(
+        testsupport::opsOf(f, platform::DrawOp::Box).empty()); // CALCULATIONS built the band
     f.piges2->setFocus();
     QTest::keyClick(f.piges2, Qt::Key_Space);
     EXPECT_EQ(f.piges2->value(), 1);

@@ -19,7 +19,6 @@ namespace {
 
 using testsupport::partOf;
 
-
 class RandomWalkTest : public testsupport::ProgramTest
 {
 };
@@ -33,21 +32,26 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
     if (const char *s = std::getenv("SKIAFOTO_SEED"))
         seed = unsigned(std::strtoul(s, nullptr, 10));
     std::mt19937 random(seed);
-    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const auto pick = [&](int n) {
+        return int(random() % unsigned(n));
+    };
 
     forms::eisagogiki().showForm();
     QTest::mouseClick(forms::eisagogiki().Command1, Qt::LeftButton);
     auto &a = forms::apotelesma();
     auto &l = forms::linearsource();
-    platform::ScrollBar *bars[] = {a.aktina, a.xkentro, a.ykentro, a.ykentro2, a.megethos, a.thesiy,
-                                   l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
-    const char *barNames[] = {"aktina", "xkentro", "ykentro", "ykentro2", "megethos", "thesiy",
-                              "thesiothoni", "thesiempodio", "diastasiemp", "diastasipigis"};
-    QAbstractButton *buttons[] = {a.Command2, a.Command3, a.Command4, a.piges2, a.xromata, a.xaitham,
-                                  a.synolikofos, a.epimerous};
-    const char *buttonNames[] = {"ZOOM", "BACK", "CALCULATIONS", "TWO sources", "colored",
-                                 "Al Haytham's method", "TOTAL LIGHT", "PARTIAL"};
-    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+    platform::ScrollBar *bars[]
+        = {a.aktina, a.xkentro,     a.ykentro,      a.ykentro2,    a.megethos,
+           a.thesiy, l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
+    const char *barNames[]
+        = {"aktina", "xkentro",     "ykentro",      "ykentro2",    "megethos",
+           "thesiy", "thesiothoni", "thesiempodio", "diastasiemp", "diastasipigis"};
+    QAbstractButton *buttons[] = {a.Command2, a.Command3, a.Command4,    a.piges2,
+                                  a.xromata,  a.xaitham,  a.synolikofos, a.epimerous};
+    const char *buttonNames[]
+        = {"ZOOM",        "BACK",   "CALCULATIONS", "TWO sources", "colored", "Al Haytham's method",
+           "TOTAL LIGHT", "PARTIAL"};
+    const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 
     testsupport::LabelModel model;
@@ -73,8 +77,9 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
                 --n;
                 continue;
             }
-            static const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
-                                                       QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
+            static const QStyle::SubControl parts[]
+                = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
+                   QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
             switch (pick(4)) {
             case 0: {
                 const int p = pick(2);
@@ -96,7 +101,8 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
             case 2: {
                 const QPoint grab = partOf(bar, QStyle::SC_ScrollBarSlider).center();
                 const int by = pick(121) - 60;
-                const QPoint to = bar.orientation() == Qt::Horizontal ? grab + QPoint(by, 0) : grab + QPoint(0, by);
+                const QPoint to = bar.orientation() == Qt::Horizontal ? grab + QPoint(by, 0)
+                                                                      : grab + QPoint(0, by);
                 QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
                 QTest::mouseMove(&bar, (grab + to) / 2);
                 QTest::mouseMove(&bar, to);
@@ -124,10 +130,11 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
             std::string trail;
             for (size_t k = log.size() > 40 ? log.size() - 40 : 0; k < log.size(); ++k)
                 trail += "  " + std::to_string(k) + ": " + log[k] + "\n";
-            FAIL() << "seed " << seed << ", after event " << n << " (" << event << "): "
-                   << (nonFinite ? "a coordinate that is not a number; " : "") << broken
+            FAIL() << "seed " << seed << ", after event " << n << " (" << event
+                   << "): " << (nonFinite ? "a coordinate that is not a number; " : "") << broken
                    << (messages.messages().empty() ? "" : "message " + messages.messages().front())
-                   << "\nlast events:\n" << trail;
+                   << "\nlast events:\n"
+                   << trail;
         }
     }
     EXPECT_FALSE(platform::programEnded());

@@ -26,7 +26,8 @@ protected:
     void check(const char *where, const std::string &state)
     {
         ASSERT_EQ(platform::Surface::nonFiniteCount(), nonFiniteBefore) << where << ": " << state;
-        ASSERT_TRUE(messages.messages().empty()) << where << ": " << state << ": " << messages.messages().front();
+        ASSERT_TRUE(messages.messages().empty())
+            << where << ": " << state << ": " << messages.messages().front();
         const std::string broken = testsupport::violations(model);
         ASSERT_TRUE(broken.empty()) << where << ": " << state << ": " << broken;
     }
@@ -67,9 +68,10 @@ TEST_F(SweepTest, CylindricalSourcesInBothViews)
                             quietly(f.xaitham, (flags >> 2) & 1);
                             quietly(f.epimerous, bool(flags & 8));
                             quietly(f.synolikofos, !(flags & 8));
-                            const std::string state = "R " + std::to_string(R) + " x " + std::to_string(x)
-                                                      + " y " + std::to_string(y) + " y2 " + std::to_string(y2)
-                                                      + " m " + std::to_string(m) + " flags " + std::to_string(flags);
+                            const std::string state = "R " + std::to_string(R) + " x "
+                                + std::to_string(x) + " y " + std::to_string(y) + " y2 "
+                                + std::to_string(y2) + " m " + std::to_string(m) + " flags "
+                                + std::to_string(flags);
 
                             app::Command4_Click(); // CALCULATIONS: the standard view built
                             check("standard build", state);
@@ -106,13 +108,18 @@ TEST_F(SweepTest, LinearSourceBarsThroughTheirWholeRanges)
                     continue;
                 const int choice = code % 3;
                 code /= 3;
-                quietly(bars[i], choice == 0 ? bars[i]->min() : choice == 1 ? bars[i]->max() : starts[i]);
+                quietly(bars[i],
+                        choice == 0       ? bars[i]->min()
+                            : choice == 1 ? bars[i]->max()
+                                          : starts[i]);
             }
             linear::grammikipigi();
             for (int v = bar->max(); v <= bar->min(); ++v) {
-                bar->setValue(v); // its change handler redraws, keeping the screen left of the obstacle
+                bar->setValue(
+                    v); // its change handler redraws, keeping the screen left of the obstacle
                 ++states;
-                check("linear source", "bar " + std::to_string(moving) + " at " + std::to_string(v));
+                check("linear source",
+                      "bar " + std::to_string(moving) + " at " + std::to_string(v));
             }
         }
     }

@@ -104,8 +104,7 @@ std::string twelve(double value)
     return text;
 }
 
-const std::vector<std::string> *rowAt(const std::vector<std::vector<std::string>> &rows,
-                                      double y)
+const std::vector<std::string> *rowAt(const std::vector<std::vector<std::string>> &rows, double y)
 {
     for (const auto &row : rows)
         if (!row.empty() && row[0] == twelve(y))
@@ -122,11 +121,16 @@ TEST(Profile, StartSceneColumnsAtAFewHeights)
     EXPECT_EQ(r.err, "");
     const auto rows = parseCsv(r.out);
     ASSERT_EQ(rows.size(), 22u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"y", "photometric_1", "relative_1", "arc_1",
-                                                 "ratio_1"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string> {"y", "photometric_1", "relative_1", "arc_1", "ratio_1"}));
 
     // Reference values of the start scene (source (0, 0), radius 50, obstacle 30).
-    struct Row { double y; double photometric, arc, ratio; double tolerance; };
+    struct Row
+    {
+        double y;
+        double photometric, arc, ratio;
+        double tolerance;
+    };
     const Row reference[] = {
         {0, 0, 0, 0, 0},
         {40, 0.00290548, 0.374816, 0.30271, 5e-6},
@@ -149,10 +153,10 @@ TEST(Profile, StartSceneColumnsAtAFewHeights)
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const double y = -40 + 10.0 * static_cast<double>(i - 1);
         const double photometric = kernel::fotometriko(200, y, 0, 0, 50, 100, 30);
-        const std::vector<std::string> expected = {
-            twelve(y), twelve(photometric), twelve(photometric / normal),
-            twelve(kernel::logosgonion(200, y, 0, 0, 50, 100, 30)),
-            twelve(kernel::kataskevi(0, 0, 50, 200, y, 100, 30).logos)};
+        const std::vector<std::string> expected
+            = {twelve(y), twelve(photometric), twelve(photometric / normal),
+               twelve(kernel::logosgonion(200, y, 0, 0, 50, 100, 30)),
+               twelve(kernel::kataskevi(0, 0, 50, 200, y, 100, 30).logos)};
         EXPECT_EQ(rows[i], expected) << y;
     }
 }
@@ -160,13 +164,14 @@ TEST(Profile, StartSceneColumnsAtAFewHeights)
 TEST(Profile, TwoSourcesAddTheirMeans)
 {
     const Outcome r = run({"cylindrical", "--radius", "40", "--source", "-10,60", "--source=20,-50",
-                       "--obstacle", "25", "--from", "100", "--to", "-100", "--step", "50"});
+                           "--obstacle", "25", "--from", "100", "--to", "-100", "--step", "50"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = parseCsv(r.out);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{
-                           "y", "photometric_1", "relative_1", "arc_1", "ratio_1", "photometric_2",
-                           "relative_2", "arc_2", "ratio_2", "relative_mean", "arc_mean"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string> {"y", "photometric_1", "relative_1", "arc_1", "ratio_1",
+                                         "photometric_2", "relative_2", "arc_2", "ratio_2",
+                                         "relative_mean", "arc_mean"}));
     const double centres[2][2] = {{-10, 60}, {20, -50}};
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const double y = 100 - 50.0 * static_cast<double>(i - 1); // a range may run downwards
@@ -181,7 +186,8 @@ TEST(Profile, TwoSourcesAddTheirMeans)
             EXPECT_EQ(rows[i][1 + 4 * s], twelve(photometric));
             EXPECT_EQ(rows[i][2 + 4 * s], twelve(relative[s]));
             EXPECT_EQ(rows[i][3 + 4 * s], twelve(arc[s]));
-            EXPECT_EQ(rows[i][4 + 4 * s], twelve(kernel::kataskevi(cx, cy, 40, 200, y, 100, 25).logos));
+            EXPECT_EQ(rows[i][4 + 4 * s],
+                      twelve(kernel::kataskevi(cx, cy, 40, 200, y, 100, 25).logos));
         }
         EXPECT_EQ(rows[i][9], twelve((relative[0] + relative[1]) / 2));
         EXPECT_EQ(rows[i][10], twelve((arc[0] + arc[1]) / 2));
@@ -202,7 +208,7 @@ TEST(Profile, DefaultRanges)
     ASSERT_EQ(linear.status, 0) << linear.err;
     const auto lines = parseCsv(linear.out);
     ASSERT_EQ(lines.size(), 162u); // header and −40 … 40 in steps of 0.5: 161 rows
-    EXPECT_EQ(lines[0], (std::vector<std::string>{"y", "fraction"}));
+    EXPECT_EQ(lines[0], (std::vector<std::string> {"y", "fraction"}));
     // Start values: full shadow for |y| ≤ 5, (|y| − 5)/30 up to 35, then 1.
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const double y = -40 + 0.5 * static_cast<double>(i - 1);
@@ -214,8 +220,9 @@ TEST(Profile, DefaultRanges)
 
 TEST(Profile, LinearSceneWithItsOwnValues)
 {
-    const Outcome r = run({"linear", "--screen", "-60", "--obstacle-at", "-20", "--obstacle-half",
-                       "5", "--source-half", "25", "--from", "-1", "--to", "1", "--step", "0.1"});
+    const Outcome r
+        = run({"linear", "--screen", "-60", "--obstacle-at", "-20", "--obstacle-half", "5",
+               "--source-half", "25", "--from", "-1", "--to", "1", "--step", "0.1"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = parseCsv(r.out);
     ASSERT_EQ(rows.size(), 22u);
@@ -229,8 +236,8 @@ TEST(Profile, LinearSceneWithItsOwnValues)
 
 TEST(Profile, HelpGoesToStandardOutput)
 {
-    for (const auto &args : {std::vector<std::string>{"--help"},
-                             std::vector<std::string>{"cylindrical", "--help"}}) {
+    for (const auto &args : {std::vector<std::string> {"--help"},
+                             std::vector<std::string> {"cylindrical", "--help"}}) {
         const Outcome r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find("Usage:"), std::string::npos);
@@ -244,19 +251,24 @@ TEST(Profile, MemoryDoesNotGrowWithTheRange)
     // Rows go out as they are computed: a million rows need no more memory than a few.
     const Outcome few = run({"linear", "--step", "10"}, "/dev/null");
     ASSERT_EQ(few.status, 0);
-    rusage before{};
+    rusage before {};
     getrusage(RUSAGE_CHILDREN, &before);
-    const Outcome many = run({"linear", "--from", "-40", "--to", "40", "--step", "0.00008"},
-                         "/dev/null");
+    const Outcome many
+        = run({"linear", "--from", "-40", "--to", "40", "--step", "0.00008"}, "/dev/null");
     ASSERT_EQ(many.status, 0) << many.err;
-    rusage after{};
+    rusage after {};
     getrusage(RUSAGE_CHILDREN, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "kilobytes";
 }
 
 TEST(Profile, BadInputExitsWithStatusTwoAndOneLine)
 {
-    struct Row { const char *name; std::vector<std::string> args; const char *message; };
+    struct Row
+    {
+        const char *name;
+        std::vector<std::string> args;
+        const char *message;
+    };
     const Row rows[] = {
         {"no scene", {}, "missing scene"},
         {"unknown scene", {"spherical"}, "unknown scene 'spherical'"},
@@ -265,28 +277,50 @@ TEST(Profile, BadInputExitsWithStatusTwoAndOneLine)
         {"option of the other scene", {"linear", "--radius", "5"}, "unknown option '--radius'"},
         {"missing value", {"cylindrical", "--radius"}, "--radius needs a value"},
         {"empty value", {"cylindrical", "--radius="}, "--radius: '' is not a finite number"},
-        {"non-numeric value", {"cylindrical", "--radius", "five"}, "--radius: 'five' is not a finite number"},
+        {"non-numeric value",
+         {"cylindrical", "--radius", "five"},
+         "--radius: 'five' is not a finite number"},
         {"number with a unit", {"cylindrical", "--obstacle", "30mm"}, "--obstacle: '30mm' is not"},
         {"NaN", {"cylindrical", "--radius", "nan"}, "--radius: 'nan' is not a finite number"},
         {"infinity", {"linear", "--from", "inf"}, "--from: 'inf' is not a finite number"},
         {"overflowing number", {"linear", "--to", "1e400"}, "--to: '1e400' is not a finite number"},
         {"huge number", {"cylindrical", "--obstacle", "1e12"}, "--obstacle: 1e12 is too large"},
-        {"repeated option", {"cylindrical", "--radius", "5", "--radius", "6"}, "--radius is given more than once"},
+        {"repeated option",
+         {"cylindrical", "--radius", "5", "--radius", "6"},
+         "--radius is given more than once"},
         {"zero radius", {"cylindrical", "--radius", "0"}, "--radius: 0 is not allowed"},
         {"negative radius", {"cylindrical", "--radius", "-5"}, "--radius: -5 is not allowed"},
-        {"source touching the screen line", {"cylindrical", "--source", "150,0"}, "reaches the screen line x = 200"},
-        {"second source past the screen line", {"cylindrical", "--source", "0,0", "--source", "190,0", "--radius", "20"}, "--source: 190,0 reaches the screen line"},
-        {"source without a comma", {"cylindrical", "--source", "5"}, "--source: '5' is not allowed; expected CX,CY"},
-        {"source with a bad coordinate", {"cylindrical", "--source", "5,up"}, "--source: 'up' is not a finite number"},
-        {"three sources", {"cylindrical", "--source", "0,0", "--source", "0,1", "--source", "0,2"}, "at most two sources"},
+        {"source touching the screen line",
+         {"cylindrical", "--source", "150,0"},
+         "reaches the screen line x = 200"},
+        {"second source past the screen line",
+         {"cylindrical", "--source", "0,0", "--source", "190,0", "--radius", "20"},
+         "--source: 190,0 reaches the screen line"},
+        {"source without a comma",
+         {"cylindrical", "--source", "5"},
+         "--source: '5' is not allowed; expected CX,CY"},
+        {"source with a bad coordinate",
+         {"cylindrical", "--source", "5,up"},
+         "--source: 'up' is not a finite number"},
+        {"three sources",
+         {"cylindrical", "--source", "0,0", "--source", "0,1", "--source", "0,2"},
+         "at most two sources"},
         {"negative obstacle", {"cylindrical", "--obstacle", "-1"}, "--obstacle: -1 is not allowed"},
         {"zero step", {"cylindrical", "--step", "0"}, "--step: 0 is not allowed"},
         {"negative step", {"linear", "--step", "-0.5"}, "--step: -0.5 is not allowed"},
         {"too many rows", {"cylindrical", "--step", "0.00001"}, "gives more than 10000000 rows"},
-        {"screen right of the obstacle", {"linear", "--screen", "-10"}, "expected screen < obstacle-at < 0"},
-        {"obstacle on the source's line", {"linear", "--obstacle-at", "0"}, "expected screen < obstacle-at < 0"},
-        {"zero obstacle half-height", {"linear", "--obstacle-half", "0"}, "--obstacle-half: 0 is not allowed"},
-        {"negative source half-length", {"linear", "--source-half", "-1"}, "--source-half: -1 is not allowed"},
+        {"screen right of the obstacle",
+         {"linear", "--screen", "-10"},
+         "expected screen < obstacle-at < 0"},
+        {"obstacle on the source's line",
+         {"linear", "--obstacle-at", "0"},
+         "expected screen < obstacle-at < 0"},
+        {"zero obstacle half-height",
+         {"linear", "--obstacle-half", "0"},
+         "--obstacle-half: 0 is not allowed"},
+        {"negative source half-length",
+         {"linear", "--source-half", "-1"},
+         "--source-half: -1 is not allowed"},
     };
     for (const Row &row : rows) {
         const Outcome r = run(row.args);

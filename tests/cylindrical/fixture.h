@@ -31,14 +31,13 @@ protected:
     platform::Surface &eikona() { return *forms::grafiki().eikona; }
     void clearAllOps()
     {
-        for (platform::Surface *s : std::initializer_list<platform::Surface *>{
+        for (platform::Surface *s : std::initializer_list<platform::Surface *> {
                  &forms::apotelesma(), &forms::grafiki(), forms::grafiki().eikona,
                  &forms::linearsource(), &forms::diagrlinear()})
             s->clearOps();
     }
     // Sets a control without running its handler.
-    template <class C, class V>
-    static void quietly(C *control, V value)
+    template<class C, class V> static void quietly(C *control, V value)
     {
         const QSignalBlocker quiet(control);
         control->setValue(value);

@@ -27,7 +27,8 @@ TEST_F(GraphTest, LoadsInTheTopRightQuarterWithItsFrameAndBaseAxes)
     EXPECT_DOUBLE_EQ(g.frame().top, 200 * k);
     EXPECT_DOUBLE_EQ(g.eikona->scaleHeight(), -400 * k);
     EXPECT_DOUBLE_EQ(g.eikona->frame().left, -0.3);
-    for (platform::Surface *s : {static_cast<platform::Surface *>(&g), static_cast<platform::Surface *>(g.eikona)}) {
+    for (platform::Surface *s :
+         {static_cast<platform::Surface *>(&g), static_cast<platform::Surface *>(g.eikona)}) {
         EXPECT_TRUE(hasLine(*s, -1, 0, 1, 0));
         EXPECT_TRUE(hasLine(*s, 0, -400, 0, 400));
     }
@@ -71,7 +72,7 @@ TEST_F(GraphTest, AxesOfTheProgramsCall)
         EXPECT_NEAR(labels[text].x1, -0.02 / 3, 1e-12);
         const auto blue = testsupport::opsWhere(e, [y](const DrawOp &op) {
             return op.kind == DrawOp::Line && std::fabs(op.y1 - y) < 1e-9 && op.x1 == 0
-                   && std::fabs(op.x2 + 1.0 / 40) < 1e-12;
+                && std::fabs(op.x2 + 1.0 / 40) < 1e-12;
         });
         ASSERT_EQ(blue.size(), 1u) << y;
         EXPECT_EQ(blue[0].colour, platform::RGB(0, 0, 255));

@@ -40,9 +40,15 @@ TEST_F(RaysTest, OneSourceGivesTheObstacleTangentRaysShadowLinesAndScreen)
         EXPECT_DOUBLE_EQ(lines[i].y2, 100);
     }
     // The points of contact from the upper end, and where the four boundaries meet the screen.
-    struct Boundary { double fromX, fromY, endY; int style; };
-    const Boundary expected[] = {
-        {35.55, -35.16, 131.1, 2}, {10.32, 48.92, 8.9, 0}, {10.32, -48.92, -8.9, 0}, {35.55, 35.16, -131.1, 2}};
+    struct Boundary
+    {
+        double fromX, fromY, endY;
+        int style;
+    };
+    const Boundary expected[] = {{35.55, -35.16, 131.1, 2},
+                                 {10.32, 48.92, 8.9, 0},
+                                 {10.32, -48.92, -8.9, 0},
+                                 {35.55, 35.16, -131.1, 2}};
     for (int i = 0; i < 4; ++i) {
         const DrawOp &l = lines[3 + i];
         SCOPED_TRACE(i);
@@ -78,14 +84,18 @@ TEST_F(RaysTest, DrawsInTheCallersColour)
 
 TEST_F(RaysTest, AnEndInsideTheSourceHasNoShadowLinesAndNothingIsNaN)
 {
-    struct Row { double cx, cy, R, m; size_t lines; };
+    struct Row
+    {
+        double cx, cy, R, m;
+        size_t lines;
+    };
     const Row rows[] = {
-        {30, 0, 100, 30, 4},    // both ends inside: obstacle, two rays, screen
-        {30, 30, 75, 20, 6},    // the upper end inside, the lower outside
-        {30, 0, 71, 10, 4},     // both ends just inside a smaller source
-        {30, 0, 60, 100, 8},    // a tall obstacle reaching past the source
-        {30, 0, 70, 100, 6},    // the source touches x = 100: the tangent along it is left out
-        {0, 0, 100, 0, 4},      // a point obstacle on the circle
+        {30, 0, 100, 30, 4}, // both ends inside: obstacle, two rays, screen
+        {30, 30, 75, 20, 6}, // the upper end inside, the lower outside
+        {30, 0, 71, 10, 4}, // both ends just inside a smaller source
+        {30, 0, 60, 100, 8}, // a tall obstacle reaching past the source
+        {30, 0, 70, 100, 6}, // the source touches x = 100: the tangent along it is left out
+        {0, 0, 100, 0, 4}, // a point obstacle on the circle
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(testing::Message() << r.cx << "," << r.cy << " R " << r.R << " m " << r.m);

@@ -29,7 +29,8 @@ protected:
     }
     std::vector<DrawOp> pointsIn(platform::Colour c)
     {
-        return opsWhere(eikona(), [c](const DrawOp &op) { return op.kind == DrawOp::PSet && op.colour == c; });
+        return opsWhere(
+            eikona(), [c](const DrawOp &op) { return op.kind == DrawOp::PSet && op.colour == c; });
     }
     // The discs drawn at the first source's centre, in order.
     std::vector<DrawOp> circlesAt(double x, double y)
@@ -42,7 +43,10 @@ protected:
 
 constexpr double kTop = 200 * (14400.0 + 8100) / 14400; // 312.5 on a 1920 × 1080 screen
 
-int grey(double v) { return std::min(255, int(std::floor(255 * v))); }
+int grey(double v)
+{
+    return std::min(255, int(std::floor(255 * v)));
+}
 
 } // namespace
 
@@ -53,8 +57,9 @@ TEST_F(SceneTest, BuildPlacesTheFourWindowsInTheirQuarters)
     EXPECT_EQ(forms::grafiki().frameGeometry(), QRect(960, 0, 960, 540));
     EXPECT_EQ(forms::linearsource().frameGeometry(), QRect(0, 540, 960, 540));
     EXPECT_EQ(forms::diagrlinear().frameGeometry(), QRect(960, 540, 960, 540));
-    for (QWidget *w : std::initializer_list<QWidget *>{&forms::apotelesma(), &forms::grafiki(),
-                                                       &forms::linearsource(), &forms::diagrlinear()})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {&forms::apotelesma(), &forms::grafiki(),
+                                           &forms::linearsource(), &forms::diagrlinear()})
         EXPECT_TRUE(w->isVisible());
     EXPECT_NEAR(a().frame().left, -200 * (14400.0 + 8100) / 8100, 1e-9);
     EXPECT_NEAR(a().frame().top, kTop, 1e-9);
@@ -88,7 +93,13 @@ TEST_F(SceneTest, FirstDiscIsUnfilledOnTheFirstBuildAndFilledLater)
 
 TEST_F(SceneTest, OutlinesAndRaysTakeTheSourcesColours)
 {
-    struct Row { const char *name; int two, coloured; platform::Colour first, second; size_t circles; };
+    struct Row
+    {
+        const char *name;
+        int two, coloured;
+        platform::Colour first, second;
+        size_t circles;
+    };
     const Row rows[] = {
         {"one, plain", 0, 0, RGB(0, 0, 0), 0, 1},
         {"one, coloured", 0, 1, RGB(255, 0, 0), 0, 101},
@@ -113,7 +124,7 @@ TEST_F(SceneTest, OutlinesAndRaysTakeTheSourcesColours)
         }
         const auto chords = opsWhere(a(), [](const DrawOp &op) {
             return op.kind == DrawOp::Line && std::fabs(std::hypot(op.x1, op.y1) - 50) < 1e-9
-                   && std::fabs(std::hypot(op.x2, op.y2) - 50) < 1e-9;
+                && std::fabs(std::hypot(op.x2, op.y2) - 50) < 1e-9;
         });
         EXPECT_EQ(chords.size(), 100u);
         EXPECT_EQ(chords.front().colour, r.first);
@@ -145,7 +156,8 @@ TEST_F(SceneTest, OneSourceSamplingGridSlabsAndPrintedValue)
     EXPECT_DOUBLE_EQ(texts[0].x1, 200);
     EXPECT_DOUBLE_EQ(texts[0].y1, 0);
     const double bottom = kTop - 1000 * (kTop / 500);
-    EXPECT_EQ(texts[0].text, platform::format(kernel::logosgonion(200, bottom, 0, 0, 50, 100, 30), "0.00"));
+    EXPECT_EQ(texts[0].text,
+              platform::format(kernel::logosgonion(200, bottom, 0, 0, 50, 100, 30), "0.00"));
     const DrawOp box = opsOf(a(), DrawOp::Box).back();
     EXPECT_DOUBLE_EQ(box.x1, 202);
     EXPECT_DOUBLE_EQ(box.y1, -350);
@@ -195,7 +207,9 @@ TEST_F(SceneTest, TwoSourcesPartialAndTotalLightCurvesAndRedGreenBand)
     const double y = total[300].y1;
     EXPECT_NEAR(total[300].x1,
                 (kernel::fotometriko(200, y, 0, 0, 50, 100, 30) / N1
-                 + kernel::fotometriko(200, y, 0, -100, 50, 100, 30) / N2) / 2, 1e-12);
+                 + kernel::fotometriko(200, y, 0, -100, 50, 100, 30) / N2)
+                    / 2,
+                1e-12);
     const auto band = slabs(75);
     ASSERT_EQ(band.size(), 1000u);
     const double A1 = kernel::logosgonion(200, band[700].y1, 0, 0, 50, 100, 30);
@@ -206,8 +220,11 @@ TEST_F(SceneTest, TwoSourcesPartialAndTotalLightCurvesAndRedGreenBand)
     const double bottom = kTop - 1000 * (kTop / 500);
     const auto texts = opsOf(a(), DrawOp::Print);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, platform::format((kernel::logosgonion(200, bottom, 0, 0, 50, 100, 30)
-                                               + kernel::logosgonion(200, 0, 0, -100, 50, 100, 30)) / 2, "0.00"));
+    EXPECT_EQ(texts[0].text,
+              platform::format((kernel::logosgonion(200, bottom, 0, 0, 50, 100, 30)
+                                + kernel::logosgonion(200, 0, 0, -100, 50, 100, 30))
+                                   / 2,
+                               "0.00"));
 
     quietly(a().epimerous, true);
     clearAllOps();
@@ -219,7 +236,14 @@ TEST_F(SceneTest, TwoSourcesPartialAndTotalLightCurvesAndRedGreenBand)
 
 TEST_F(SceneTest, OverlappingSourcesArePushedApartUntilTheyTouch)
 {
-    struct Row { const char *name; int R, y, y2bar; int yAfter, y2barAfter; const char *label1, *label5; double drawnY2; };
+    struct Row
+    {
+        const char *name;
+        int R, y, y2bar;
+        int yAfter, y2barAfter;
+        const char *label1, *label5;
+        double drawnY2;
+    };
     const Row rows[] = {
         // The first source moves above the second; its bar follows, nested.
         {"first moves up", 50, 0, 50, 50, 50, "yc = 50", "Yc2 =-50", -50},
@@ -279,10 +303,12 @@ TEST_F(SceneTest, ControlsAtTheirEndsInCombinationDrawFinitelyWithoutMessages)
                             else
                                 cylindrical::allagi();
                             ++states;
-                            for (platform::Surface *s : {static_cast<platform::Surface *>(&a()), &eikona(),
-                                                         static_cast<platform::Surface *>(&forms::grafiki())})
+                            for (platform::Surface *s :
+                                 {static_cast<platform::Surface *>(&a()), &eikona(),
+                                  static_cast<platform::Surface *>(&forms::grafiki())})
                                 ASSERT_TRUE(testsupport::allFinite(*s))
-                                    << "R " << R << " x " << x << " y " << y << " y2 " << y2 << " m " << m << " flags " << flags;
+                                    << "R " << R << " x " << x << " y " << y << " y2 " << y2
+                                    << " m " << m << " flags " << flags;
                         }
     EXPECT_TRUE(messages.messages().empty());
     std::printf("cylindrical sources: %d states drawn\n", states);

@@ -14,7 +14,10 @@ using forms::FormId;
 
 namespace {
 
-int px(double twips) { return int(std::lround(twips * platform::screenDpi() / 1440)); }
+int px(double twips)
+{
+    return int(std::lround(twips * platform::screenDpi() / 1440));
+}
 
 struct ControlRow
 {
@@ -26,8 +29,14 @@ struct ControlRow
     bool visible;
 };
 
-#define A(member) [] { return static_cast<QWidget *>(forms::apotelesma().member); }
-#define L(member) [] { return static_cast<QWidget *>(forms::linearsource().member); }
+#define A(member)                                                                                  \
+    [] {                                                                                           \
+        return static_cast<QWidget *>(forms::apotelesma().member);                                 \
+    }
+#define L(member)                                                                                  \
+    [] {                                                                                           \
+        return static_cast<QWidget *>(forms::linearsource().member);                               \
+    }
 
 const ControlRow kControls[] = {
     {"Command1", A(Command1), "END", 0, 0, 1095, 495, 0, 0, 0, 0, true},
@@ -107,7 +116,8 @@ TEST_F(FormsTest, WindowsHaveTheirCaptionsBackgroundsAndBorders)
 {
     EXPECT_EQ(forms::eisagogiki().windowTitle(), QStringLiteral(u"ΕΙΣΑΓΩΓΗ"));
     EXPECT_EQ(forms::apotelesma().windowTitle(), QStringLiteral("CYLINDRICAL SOURCES"));
-    EXPECT_EQ(forms::grafiki().windowTitle(), QStringLiteral("Intensity of light for linear source"));
+    EXPECT_EQ(forms::grafiki().windowTitle(),
+              QStringLiteral("Intensity of light for linear source"));
     EXPECT_EQ(forms::linearsource().windowTitle(), QStringLiteral("Linear Source"));
     EXPECT_EQ(forms::diagrlinear().windowTitle(), QStringLiteral("INTENSITY OF LIGHT "));
 
@@ -165,15 +175,16 @@ std::vector<const QWidget *> chainOf(const std::vector<const QWidget *> &all)
 TEST_F(FormsTest, TabOrderFollowsTheDesign)
 {
     auto &a = forms::apotelesma();
-    const std::vector<const QWidget *> order = {
-        a.thesiy, a.megethos, a.Command1, a.Command2, a.Command3, a.aktina, a.xkentro,
-        a.ykentro, a.piges2, a.ykentro2, a.xromata, a.Label1, a.Label2, a.Label3, a.Label4,
-        a.synolikofos, a.epimerous, a.xaitham, a.Label5, a.Command4};
+    const std::vector<const QWidget *> order
+        = {a.thesiy,  a.megethos,    a.Command1,  a.Command2, a.Command3, a.aktina,  a.xkentro,
+           a.ykentro, a.piges2,      a.ykentro2,  a.xromata,  a.Label1,   a.Label2,  a.Label3,
+           a.Label4,  a.synolikofos, a.epimerous, a.xaitham,  a.Label5,   a.Command4};
     EXPECT_EQ(focusable(order).size(), 15u);
     EXPECT_EQ(chainOf(order), focusable(order));
     auto &l = forms::linearsource();
-    const std::vector<const QWidget *> linearOrder = {l.diastasipigis, l.diastasiemp, l.thesiempodio,
-                                                      l.thesiothoni, l.Label1, l.Label2, l.Label3, l.Label4};
+    const std::vector<const QWidget *> linearOrder
+        = {l.diastasipigis, l.diastasiemp, l.thesiempodio, l.thesiothoni,
+           l.Label1,        l.Label2,      l.Label3,       l.Label4};
     EXPECT_EQ(chainOf(linearOrder), focusable(linearOrder));
 }
 

@@ -13,8 +13,8 @@ namespace testing_support {
 
 struct SeenArc
 {
-    double angle = 0;     // seen angle at the centre, radians
-    double facing = 0;    // the whole facing arc's angle at the centre
+    double angle = 0; // seen angle at the centre, radians
+    double facing = 0; // the whole facing arc's angle at the centre
     double halfIntegral = 0; // ½ ∫ dβ / ρ(β) over the seen points
 };
 

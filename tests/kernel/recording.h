@@ -15,7 +15,10 @@ namespace testing_support {
 class RecordingScope
 {
 public:
-    RecordingScope() : m_previous(kernel::setNotifier(&m_recorder)) { }
+    RecordingScope()
+        : m_previous(kernel::setNotifier(&m_recorder))
+    {
+    }
     ~RecordingScope() { kernel::setNotifier(m_previous); }
     RecordingScope(const RecordingScope &) = delete;
     RecordingScope &operator=(const RecordingScope &) = delete;

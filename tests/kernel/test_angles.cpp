@@ -82,8 +82,8 @@ TEST(Angles, FractionAgreesWithBruteForceGeometry)
             continue;
         const double h = size(random), py = height(random);
         ++compared;
-        const testing_support::SeenArc seen =
-            testing_support::seenByBruteForce(200, py, cx, cy, r, 100, h, 200000);
+        const testing_support::SeenArc seen
+            = testing_support::seenByBruteForce(200, py, cx, cy, r, 100, h, 200000);
         const double factor = (200 - cx) / std::hypot(200 - cx, py - cy);
         EXPECT_NEAR(logosgonion(200, py, cx, cy, r, 100, h), seen.angle / seen.facing * factor,
                     1e-4)
@@ -111,14 +111,15 @@ TEST(Angles, FractionIsMirrorSymmetricAndBoundedByTheFactor)
 
 TEST(Angles, NoLightWhereNoneIsDefined)
 {
-    struct Row { const char *name; double px, py, cx, cy, r; };
+    struct Row
+    {
+        const char *name;
+        double px, py, cx, cy, r;
+    };
     const Row rows[] = {
-        {"inside the source", 10, 10, 0, 0, 50},
-        {"on the circle", 30, 40, 0, 0, 50},
-        {"at the centre", 0, 0, 0, 0, 50},
-        {"straight above the centre", 0, 200, 0, 0, 50},
-        {"no radius", 200, 0, 0, 0, 0},
-        {"negative radius", 200, 0, 0, 0, -50},
+        {"inside the source", 10, 10, 0, 0, 50}, {"on the circle", 30, 40, 0, 0, 50},
+        {"at the centre", 0, 0, 0, 0, 50},       {"straight above the centre", 0, 200, 0, 0, 50},
+        {"no radius", 200, 0, 0, 0, 0},          {"negative radius", 200, 0, 0, 0, -50},
     };
     RecordingScope recording;
     for (const Row &row : rows) {
@@ -132,7 +133,11 @@ TEST(Angles, SourceThroughAnEndOfTheObstacle)
 {
     // Circles through (100, 0), the point of the normalising value, and through the obstacle's
     // ends (100, ±30). Each used to divide by zero in the line–circle intersection.
-    struct Row { const char *name; double cx, cy, r, h; };
+    struct Row
+    {
+        const char *name;
+        double cx, cy, r, h;
+    };
     const Row rows[] = {
         {"radius 100 about the origin, zero obstacle", 0, 0, 100, 0},
         {"radius 70 about (30, 0), zero obstacle", 30, 0, 70, 0},

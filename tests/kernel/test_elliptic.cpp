@@ -52,7 +52,9 @@ double legendreBySimpson(double phi, double k)
 {
     const int n = 2000;
     const double h = phi / n;
-    const auto f = [k](double t) { return 1 / std::sqrt(1 - k * k * std::sin(t) * std::sin(t)); };
+    const auto f = [k](double t) {
+        return 1 / std::sqrt(1 - k * k * std::sin(t) * std::sin(t));
+    };
     double sum = f(0) + f(phi);
     for (int i = 1; i < n; ++i)
         sum += (i % 2 ? 4 : 2) * f(i * h);
@@ -72,7 +74,13 @@ TEST(Elliptic, RfSpotValues)
     // real or complex elliptic integrals", Numer. Algorithms 10 (1995), §3 test values
     // (1.3110287771461, 0.58408284167715), here to the ten decimals of the kernel's notes;
     // R_F(0, 1, 1) = π/2 and R_F(x, x, x) = 1/√x.
-    struct Row { const char *name; double x, y, z; double expected; double tolerance; };
+    struct Row
+    {
+        const char *name;
+        double x, y, z;
+        double expected;
+        double tolerance;
+    };
     const Row rows[] = {
         {"equal arguments 1", 1, 1, 1, 1, 1e-15},
         {"equal arguments 4", 4, 4, 4, 0.5, 1e-15},
@@ -88,7 +96,11 @@ TEST(Elliptic, RfSpotValues)
 
 TEST(Elliptic, RfRejectsInvalidArgumentsWithOneMessageEach)
 {
-    struct Row { const char *name; double x, y, z; };
+    struct Row
+    {
+        const char *name;
+        double x, y, z;
+    };
     const Row rows[] = {
         {"negative argument", -1, 1, 1},
         {"two zeros", 0, 0, 1},
@@ -109,9 +121,13 @@ TEST(Elliptic, RfGivesZeroSilentlyForNanAndInfinity)
     // duplication from ever meeting its tolerance.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Row { const char *name; double x, y, z; };
+    struct Row
+    {
+        const char *name;
+        double x, y, z;
+    };
     const Row rows[] = {
-        {"NaN first", nan, 1, 1}, {"NaN second", 1, nan, 1}, {"NaN third", 1, 1, nan},
+        {"NaN first", nan, 1, 1}, {"NaN second", 1, nan, 1},      {"NaN third", 1, 1, nan},
         {"infinity", 1, inf, 1},  {"minus infinity", -inf, 1, 1}, {"all NaN", nan, nan, nan},
     };
     RecordingScope recording;
@@ -158,7 +174,13 @@ TEST(Elliptic, LegendreSpotValues)
 {
     // K(0.5) and F(π/4, 0.5) to the eight decimals of the kernel's reference values; both are
     // checked independently below, K by the arithmetic-geometric mean and F by quadrature.
-    struct Row { const char *name; double phi, k; double expected; double tolerance; };
+    struct Row
+    {
+        const char *name;
+        double phi, k;
+        double expected;
+        double tolerance;
+    };
     const Row rows[] = {
         {"complete, k 0.5", kPi / 2, 0.5, 1.68575035, 5e-9},
         {"quarter, k 0.5", kPi / 4, 0.5, 0.80436610, 5e-9},

@@ -42,7 +42,12 @@ TEST(Linear, StartSceneCurve)
         const double expected = std::clamp((std::fabs(y) - 5) / 30, 0.0, 1.0);
         EXPECT_NEAR(grammiki(-30, y, 10, -10, -15, 15), expected, 1e-15) << y;
     }
-    struct Row { const char *name; double y; double expected; };
+    struct Row
+    {
+        const char *name;
+        double y;
+        double expected;
+    };
     const Row exact[] = {
         {"middle of the full shadow", 0, 0},
         {"upper edge of the full shadow: yT = L, u = 0", 5, 0},

@@ -46,7 +46,12 @@ TEST(Numeric, DistanceIsEuclideanAndSymmetric)
 
 TEST(Numeric, ArcsineSpotValuesAndEnds)
 {
-    struct Row { const char *name; double x; double expected; };
+    struct Row
+    {
+        const char *name;
+        double x;
+        double expected;
+    };
     const Row rows[] = {
         {"one", 1, kPi / 2},
         {"minus one", -1, -kPi / 2},
@@ -75,7 +80,12 @@ TEST(Numeric, ArcsineInvertsSineAndIsOdd)
 
 TEST(Numeric, SignedAngleSpotValues)
 {
-    struct Row { const char *name; double ux, uy, vx, vy; double expected; };
+    struct Row
+    {
+        const char *name;
+        double ux, uy, vx, vy;
+        double expected;
+    };
     const Row rows[] = {
         {"quarter turn left", 1, 0, 0, 1, kPi / 2},
         {"quarter turn right", 1, 0, 0, -1, -kPi / 2},
@@ -125,8 +135,8 @@ TEST(Numeric, SignedAngleOfPerpendicularVectorsStaysInRange)
         const double a = angle(random);
         const double lu = std::pow(10.0, exponent(random));
         const double lv = std::pow(10.0, exponent(random));
-        const double g = gonia(lu * std::cos(a), lu * std::sin(a), -lv * std::sin(a),
-                               lv * std::cos(a));
+        const double g
+            = gonia(lu * std::cos(a), lu * std::sin(a), -lv * std::sin(a), lv * std::cos(a));
         ASSERT_TRUE(std::isfinite(g));
         EXPECT_NEAR(g, kPi / 2, 1e-7);
         EXPECT_LE(g, kPi / 2);

@@ -26,7 +26,12 @@ TEST(Photometry, OneArcReferenceValues)
 {
     // P = (200, 0), C = (0, 0), r = 50, so d = 200 and k = 0.8; the points of contact are
     // (12.5, ±48.4123) and the foot of the arc is (50, 0).
-    struct Row { const char *name; double ax, ay, bx, by; double expected, tolerance; };
+    struct Row
+    {
+        const char *name;
+        double ax, ay, bx, by;
+        double expected, tolerance;
+    };
     const Row rows[] = {
         {"the whole facing arc", 12.5, 48.4123, 12.5, -48.4123, 0.00798121, 5e-9},
         {"from a point of contact to the foot: half", 12.5, 48.4123, 50, 0, 0.00399061, 5e-9},
@@ -44,7 +49,12 @@ TEST(Photometry, OneArcReferenceValues)
 TEST(Photometry, LightPastTheObstacleReferenceValues)
 {
     // Source C = (0, 0), r = 50, obstacle on x = 100, P = (200, py).
-    struct Row { const char *name; double py, h; double expected, tolerance; };
+    struct Row
+    {
+        const char *name;
+        double py, h;
+        double expected, tolerance;
+    };
     const Row rows[] = {
         {"zero obstacle hides nothing", 0, 0, 0.00798121, 5e-9},
         {"full shadow", 0, 30, 0, 0},
@@ -74,8 +84,8 @@ TEST(Photometry, LightAgreesWithBruteForceIntegral)
             continue;
         const double h = size(random), py = height(random);
         ++compared;
-        const double expected =
-            testing_support::seenByBruteForce(200, py, cx, cy, r, 100, h, 200000).halfIntegral;
+        const double expected
+            = testing_support::seenByBruteForce(200, py, cx, cy, r, 100, h, 200000).halfIntegral;
         const double whole = fotometriko(200, py, cx, cy, r, 100, 0);
         EXPECT_NEAR(fotometriko(200, py, cx, cy, r, 100, h), expected, 1e-4 * whole)
             << cx << ' ' << cy << ' ' << r << ' ' << py << ' ' << h;
@@ -125,7 +135,11 @@ TEST(Photometry, NeverReports)
     // Configurations near every edge of the elliptic integral's domain: P far away (k small),
     // P close to the circle (k near 1), P exactly level with the centre, the circle through
     // the obstacle's ends, P inside, above the centre, and the obstacle's line behind P.
-    struct Row { const char *name; double px, py, cx, cy, r, xo, h; };
+    struct Row
+    {
+        const char *name;
+        double px, py, cx, cy, r, xo, h;
+    };
     const Row rows[] = {
         {"far away", 1e6, 3e5, 0, 0, 50, 100, 30},
         {"a hair outside the circle", 50 + 1e-12, 0, 0, 0, 50, 100, 0},
@@ -164,7 +178,11 @@ TEST(Photometry, SourcesThroughTheObstacleGiveFiniteRelativeLight)
     // The normalising value of a source whose circle passes through (100, 0) used to hang in
     // the elliptic integral's duplication loop. Every profile value is now finite, and relative
     // to that value within [0, 1] where the source stays left of the screen.
-    struct Row { const char *name; double cx, cy, r, h; };
+    struct Row
+    {
+        const char *name;
+        double cx, cy, r, h;
+    };
     const Row rows[] = {
         {"radius 100 about the origin", 0, 0, 100, 30},
         {"radius 70 about (30, 0)", 30, 0, 70, 30},
@@ -178,9 +196,10 @@ TEST(Photometry, SourcesThroughTheObstacleGiveFiniteRelativeLight)
         // An obstacle of no size hides nothing: the value is that of the whole facing arc.
         const double d = 200 - row.cx;
         const double edge = std::acos(row.r / d);
-        const double whole = fotismosF(200, row.cy, row.cx, row.cy, row.cx + row.r * std::cos(edge),
-                                       row.cy + row.r * std::sin(edge), row.cx + row.r * std::cos(edge),
-                                       row.cy - row.r * std::sin(edge), d, row.r);
+        const double whole
+            = fotismosF(200, row.cy, row.cx, row.cy, row.cx + row.r * std::cos(edge),
+                        row.cy + row.r * std::sin(edge), row.cx + row.r * std::cos(edge),
+                        row.cy - row.r * std::sin(edge), d, row.r);
         EXPECT_NEAR(reference, whole, 1e-12 * whole) << row.name;
         for (double py = -300; py <= 300; py += 2.5) {
             const double value = fotometriko(200, py, row.cx, row.cy, row.r, 100, row.h);

@@ -52,31 +52,56 @@ Scene randomScene(std::mt19937_64 &random)
 {
     std::uniform_real_distribution<double> coordinate(-400, 400), unit(0, 1);
     std::uniform_int_distribution<int> pick(0, 15);
-    Scene s{coordinate(random), coordinate(random) / 2, 1 + 199 * unit(random),
-            coordinate(random), coordinate(random), coordinate(random) / 2, 150 * unit(random)};
+    Scene s {coordinate(random), coordinate(random) / 2, 1 + 199 * unit(random), coordinate(random),
+             coordinate(random), coordinate(random) / 2, 150 * unit(random)};
     switch (pick(random)) {
-    case 0: s.px = s.cx; break;                      // P straight above or below the centre
-    case 1: s.px = s.cx + s.r; break;                // vertical tangent
-    case 2: s.px = s.cx - s.r; break;
-    case 3: s.px = s.xo; break;                      // P on the obstacle's line
-    case 4: s.px = s.xo; s.py = s.h; break;          // P on the obstacle's upper end
-    case 5: {                                        // an obstacle end exactly on the circle
+    case 0:
+        s.px = s.cx;
+        break; // P straight above or below the centre
+    case 1:
+        s.px = s.cx + s.r;
+        break; // vertical tangent
+    case 2:
+        s.px = s.cx - s.r;
+        break;
+    case 3:
+        s.px = s.xo;
+        break; // P on the obstacle's line
+    case 4:
+        s.px = s.xo;
+        s.py = s.h;
+        break; // P on the obstacle's upper end
+    case 5: { // an obstacle end exactly on the circle
         const double k = std::floor(1 + 40 * unit(random));
-        s.cx = std::round(s.cx); s.cy = 0; s.r = 5 * k; s.xo = s.cx + 3 * k; s.h = 4 * k;
+        s.cx = std::round(s.cx);
+        s.cy = 0;
+        s.r = 5 * k;
+        s.xo = s.cx + 3 * k;
+        s.h = 4 * k;
         break;
     }
-    case 6: {                                        // the circle through (xo, 0)
-        s.cy = 0; s.r = std::fabs(s.xo - s.cx); s.h = 0;
+    case 6: { // the circle through (xo, 0)
+        s.cy = 0;
+        s.r = std::fabs(s.xo - s.cx);
+        s.h = 0;
         break;
     }
-    case 7: s.h = 0; break;                          // an obstacle of no size
-    case 8: s.r = 0; break;                          // no source
-    default: break;
+    case 7:
+        s.h = 0;
+        break; // an obstacle of no size
+    case 8:
+        s.r = 0;
+        break; // no source
+    default:
+        break;
     }
     return s;
 }
 
-bool isFinite(double v) { return std::isfinite(v); }
+bool isFinite(double v)
+{
+    return std::isfinite(v);
+}
 
 } // namespace
 

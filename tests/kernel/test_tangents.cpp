@@ -74,7 +74,11 @@ TEST(Tangents, PointsOfContactAreTrueBesideTheSource)
     // obstacle's ends then lie above or below the source (|px − cx| = 70 < r), where the old
     // construction mirrored one point of contact about x = cx. Both must be true contacts, the
     // lower first.
-    struct Row { const char *name; double cx, cy, r, px, py; };
+    struct Row
+    {
+        const char *name;
+        double cx, cy, r, px, py;
+    };
     const Row rows[] = {
         {"upper end above the source", 30, 0, 100, 100, 100},
         {"lower end below the source", 30, 0, 100, 100, -100},
@@ -123,12 +127,14 @@ TEST(Tangents, PointsOfContactForRandomOutsidePoints)
 
 TEST(Tangents, PointsOfContactWithoutTangentAreTheCentre)
 {
-    struct Row { const char *name; double cx, cy, r, px, py; };
+    struct Row
+    {
+        const char *name;
+        double cx, cy, r, px, py;
+    };
     const Row rows[] = {
-        {"inside", 5, -7, 50, 20, 10},
-        {"on the circle", 0, 0, 50, 30, 40},
-        {"at the centre", 1, 2, 3, 1, 2},
-        {"no radius", 0, 0, 0, 200, 0},
+        {"inside", 5, -7, 50, 20, 10},          {"on the circle", 0, 0, 50, 30, 40},
+        {"at the centre", 1, 2, 3, 1, 2},       {"no radius", 0, 0, 0, 200, 0},
         {"negative radius", 0, 0, -50, 200, 0},
     };
     RecordingScope recording;
@@ -179,7 +185,8 @@ TEST(Tangents, IntersectionsThroughAPointOnTheCircle)
         double x1, y1, x2, y2;
     };
     const Row rows[] = {
-        {"circle through (100, 0), seen from the screen", 0, 0, 100, 200, 0, 100, 0, -100, 0, 100, 0},
+        {"circle through (100, 0), seen from the screen", 0, 0, 100, 200, 0, 100, 0, -100, 0, 100,
+         0},
         {"obstacle end (100, 30) on the circle", 60, 0, 50, 200, 30, 100, 30, 20, 30, 100, 30},
         {"beyond Q, the other point is nearer P", 0, 0, 100, -300, 0, 100, 0, 100, 0, -100, 0},
         {"tangent at Q: Q twice", 0, 0, 100, 100, 50, 100, 0, 100, 0, 100, 0},
@@ -226,7 +233,7 @@ TEST(Tangents, IntersectionsForRandomLinesAgreeWithTheClassicalForm)
             continue;
         ++meeting;
         const double scale = 1e-11 * (r + std::hypot(px - cx, py - cy) + length);
-        for (const auto &[x, y] : {std::pair{t.x1, t.y1}, std::pair{t.x2, t.y2}}) {
+        for (const auto &[x, y] : {std::pair {t.x1, t.y1}, std::pair {t.x2, t.y2}}) {
             EXPECT_NEAR(std::hypot(x - cx, y - cy), r, scale) << i;
             EXPECT_NEAR((qx - px) * (y - py) - (qy - py) * (x - px), 0, scale * length) << i;
         }
@@ -312,7 +319,13 @@ TEST(Tangents, ConstructionIsContinuousAtExactIncidence)
     // A tangent line through an end of the obstacle: choose h from the line's own height on the
     // obstacle's line, so the incidence is exact in floating point, and look at both sides.
     // The old strict rules gave 1 (full light) on the boundary between two values near 0.
-    struct Row { const char *name; double py; bool lowerLine; double expectedOn; };
+    struct Row
+    {
+        const char *name;
+        double py;
+        bool lowerLine;
+        double expectedOn;
+    };
     const Row rows[] = {
         {"line 1 through the lower end, line 2 crossing the obstacle", -5, true, 0},
         {"line 2 through the upper end, line 1 below the lower end", -40, false, -1},
@@ -360,7 +373,12 @@ TEST(Tangents, ConstructionRatioIsContinuousInTheObstacleSize)
 
 TEST(Tangents, ConstructionWithoutTangentReportsOnce)
 {
-    struct Row { const char *name; double cx, cy, r, px, py; double logos; };
+    struct Row
+    {
+        const char *name;
+        double cx, cy, r, px, py;
+        double logos;
+    };
     const Row rows[] = {
         {"P inside the source, centre on the obstacle's span", 0, 0, 50, 10, 10, 0},
         {"P on the circle", 0, 0, 50, 30, 40, 0},
@@ -388,7 +406,12 @@ TEST(Tangents, ConstructionWithoutTangentReportsOnce)
 
 TEST(Tangents, ConstructionDegenerateConfigurationsAreFinite)
 {
-    struct Row { const char *name; double cx, cy, r, px, py, xo, h; double logos; };
+    struct Row
+    {
+        const char *name;
+        double cx, cy, r, px, py, xo, h;
+        double logos;
+    };
     const Row rows[] = {
         {"P on the obstacle", 0, 0, 50, 100, 0, 100, 30, 0},
         {"P on the obstacle's line above it", 0, 0, 50, 100, 50, 100, 30, 1},
@@ -401,7 +424,8 @@ TEST(Tangents, ConstructionDegenerateConfigurationsAreFinite)
     };
     RecordingScope recording;
     for (const Row &row : rows) {
-        const stoixeiakataskevis k = kataskevi(row.cx, row.cy, row.r, row.px, row.py, row.xo, row.h);
+        const stoixeiakataskevis k
+            = kataskevi(row.cx, row.cy, row.r, row.px, row.py, row.xo, row.h);
         for (double v : {k.logos, k.x1, k.y1, k.x2, k.y2, k.yempodio1, k.yempodio2})
             EXPECT_TRUE(std::isfinite(v)) << row.name;
         EXPECT_GE(k.logos, 0) << row.name;

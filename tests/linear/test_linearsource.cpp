@@ -36,8 +36,10 @@ protected:
     // Sets the four bars without running their handlers, then draws once.
     void scene(int screen, int obstacle, int obstacleHalf, int sourceHalf)
     {
-        for (auto [bar, v] : {std::pair{ls->thesiothoni, screen}, {ls->thesiempodio, obstacle},
-                              {ls->diastasiemp, obstacleHalf}, {ls->diastasipigis, sourceHalf}}) {
+        for (auto [bar, v] : {std::pair {ls->thesiothoni, screen},
+                              {ls->thesiempodio, obstacle},
+                              {ls->diastasiemp, obstacleHalf},
+                              {ls->diastasipigis, sourceHalf}}) {
             const QSignalBlocker quiet(bar);
             bar->setValue(v);
         }
@@ -72,10 +74,9 @@ TEST_F(LinearSourceTest, StartValuesGiveTheLabelsAndTheLayout)
     EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = -30"));
     EXPECT_EQ(ls->Label4->caption(), QStringLiteral("Obstacle's Dimension=20"));
     EXPECT_DOUBLE_EQ(ls->scaleHeight(), -80);
-    const std::pair<QWidget *, double> rows[] = {{ls->thesiempodio, -12}, {ls->Label1, -12},
-                                                  {ls->diastasipigis, -17}, {ls->Label2, -17},
-                                                  {ls->thesiothoni, -22}, {ls->Label3, -22},
-                                                  {ls->diastasiemp, -27}, {ls->Label4, -27}};
+    const std::pair<QWidget *, double> rows[]
+        = {{ls->thesiempodio, -12}, {ls->Label1, -12}, {ls->diastasipigis, -17}, {ls->Label2, -17},
+           {ls->thesiothoni, -22},  {ls->Label3, -22}, {ls->diastasiemp, -27},   {ls->Label4, -27}};
     for (auto [w, top] : rows) {
         EXPECT_NEAR(platform::controlTop(*w), top, 0.2);
         EXPECT_NEAR(w->height(), 5 * 540 / 80.0, 1.0);
@@ -108,10 +109,18 @@ TEST_F(LinearSourceTest, SceneIsDrawnInOrderWithItsCaptions)
 
 TEST_F(LinearSourceTest, EdgesOfTheFullShadow)
 {
-    struct Row { const char *name; int L, h, p; double edges[2][4]; };
+    struct Row
+    {
+        const char *name;
+        int L, h, p;
+        double edges[2][4];
+    };
     const Row rows[] = {
         {"source longer: edges meet at a = -45", 15, 10, 15, {{-45, 0, 0, 15}, {-45, 0, 0, -15}}},
-        {"obstacle longer: edges widen to the left", 5, 10, 15,
+        {"obstacle longer: edges widen to the left",
+         5,
+         10,
+         15,
          {{-15, 10, -100, 115.0 / 3}, {-15, -10, -100, -115.0 / 3}}},
         {"equal: parallel edges", 10, 10, 15, {{-15, 10, -100, 10}, {-15, -10, -100, -10}}},
     };
@@ -133,7 +142,8 @@ TEST_F(LinearSourceTest, ScreenIsKeptLeftOfTheObstacleThroughItsBar)
     const auto last = lastDrawing(*ls);
     const auto screenAt = [&](double x) {
         return std::count_if(last.begin(), last.end(), [x](const DrawOp &op) {
-            return op.kind == DrawOp::Line && op.x1 == x && op.x2 == x && op.y1 == -40 && op.y2 == 40;
+            return op.kind == DrawOp::Line && op.x1 == x && op.x2 == x && op.y1 == -40
+                && op.y2 == 40;
         });
     };
     EXPECT_EQ(screenAt(-16), 2); // the nested redraw, then the rest of the outer one over it
@@ -187,7 +197,7 @@ TEST_F(LinearSourceTest, DiagramMarksForTheProgramsCall)
         EXPECT_NEAR(ly, y, 1e-12) << text;
     };
     at("0.4", 0.4, 0.5);
-    at("8.0", -0.04, 12.0);  // above its mark
+    at("8.0", -0.04, 12.0); // above its mark
     at("-8.0", -0.04, -8.0); // at its mark
     EXPECT_EQ(labels.count(QStringLiteral("56.0")), 1u);
     EXPECT_EQ(labels.count(QStringLiteral("64.0")), 0u);
@@ -214,7 +224,10 @@ TEST_F(LinearSourceTest, DiagramCurveFollowsTheLightFraction)
 
 TEST_F(LinearSourceTest, EveryPositionOfTheBarsDrawsFinitely)
 {
-    struct Bar { int min, max, start; };
+    struct Bar
+    {
+        int min, max, start;
+    };
     const Bar bars[] = {{1, 100, 30}, {1, 100, 15}, {1, 30, 10}, {1, 30, 15}};
     int states = 0;
     for (int moving = 0; moving < 4; ++moving) {
@@ -223,7 +236,9 @@ TEST_F(LinearSourceTest, EveryPositionOfTheBarsDrawsFinitely)
                 int values[4];
                 for (int i = 0; i < 4; ++i)
                     values[i] = i == moving ? v
-                                            : (other == 0 ? bars[i].min : other == 1 ? bars[i].start : bars[i].max);
+                                            : (other == 0       ? bars[i].min
+                                                   : other == 1 ? bars[i].start
+                                                                : bars[i].max);
                 scene(values[0], values[1], values[2], values[3]);
                 ++states;
                 ASSERT_TRUE(testsupport::allFinite(*ls)) << moving << " at " << v;

@@ -5,8 +5,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-#include <QApplication>
 #include "support/scrollbar_parts.h"
+#include <QApplication>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@ using platform::ScrollBar;
 namespace {
 
 using testsupport::partOf;
-
 
 // A window holding one horizontal bar 300 pixels wide, recording every change with the value
 // it saw.
@@ -70,13 +69,18 @@ TEST_F(ScrollBarTest, ReversedRangeReadsMinAtTheLeftEnd)
 
 TEST_F(ScrollBarTest, ArrowsAndTroughStepTheWayTheyPoint)
 {
-    struct Row { int min, max, large; QStyle::SubControl part; int expected; };
+    struct Row
+    {
+        int min, max, large;
+        QStyle::SubControl part;
+        int expected;
+    };
     const Row rows[] = {
-        {30, -30, 5, QStyle::SC_ScrollBarSubLine, 1},   // left arrow: towards Min (30)
-        {30, -30, 5, QStyle::SC_ScrollBarAddLine, -1},  // right arrow: towards Max (−30)
-        {30, -30, 5, QStyle::SC_ScrollBarSubPage, 5},   // trough left of the thumb
-        {30, -30, 5, QStyle::SC_ScrollBarAddPage, -5},  // trough right of the thumb
-        {5, 100, 10, QStyle::SC_ScrollBarSubLine, -1},  // an ordinary bar
+        {30, -30, 5, QStyle::SC_ScrollBarSubLine, 1}, // left arrow: towards Min (30)
+        {30, -30, 5, QStyle::SC_ScrollBarAddLine, -1}, // right arrow: towards Max (−30)
+        {30, -30, 5, QStyle::SC_ScrollBarSubPage, 5}, // trough left of the thumb
+        {30, -30, 5, QStyle::SC_ScrollBarAddPage, -5}, // trough right of the thumb
+        {5, 100, 10, QStyle::SC_ScrollBarSubLine, -1}, // an ordinary bar
         {5, 100, 10, QStyle::SC_ScrollBarAddPage, 10},
     };
     for (const Row &r : rows) {
@@ -89,7 +93,8 @@ TEST_F(ScrollBarTest, ArrowsAndTroughStepTheWayTheyPoint)
         EXPECT_EQ(bar->value(), start + r.expected) << r.min << ".." << r.max << " part " << r.part;
         ASSERT_EQ(seen.size(), 1u);
         const bool thumbMovedLeft = thumbCentre() < thumbBefore;
-        const bool clickedLeft = r.part == QStyle::SC_ScrollBarSubLine || r.part == QStyle::SC_ScrollBarSubPage;
+        const bool clickedLeft
+            = r.part == QStyle::SC_ScrollBarSubLine || r.part == QStyle::SC_ScrollBarSubPage;
         EXPECT_EQ(thumbMovedLeft, clickedLeft);
     }
 }
@@ -114,7 +119,7 @@ TEST_F(ScrollBarTest, WritingFromCodeRaisesChangeNestedAndOnlyForANewValue)
     QObject::connect(bar, &ScrollBar::change, [&] { inside = true; });
     bar->setValue(40);
     EXPECT_TRUE(inside);
-    EXPECT_EQ(seen, std::vector<int>{40});
+    EXPECT_EQ(seen, std::vector<int> {40});
     bar->setValue(40);
     EXPECT_EQ(seen.size(), 1u);
     bar->setValue(500); // beyond the range: held at its end
@@ -161,7 +166,7 @@ TEST(Placement, ControlsFollowTheWindowsFrameWhichMovesNoControl)
     EXPECT_EQ(label.geometry(), QRect(96, 48, 96, 24));
     platform::setControlTop(label, -12);
     platform::setControlHeight(label, 5);
-    EXPECT_EQ(label.y(), 156);    // (40 − (−12)) × 240/80
+    EXPECT_EQ(label.y(), 156); // (40 − (−12)) × 240/80
     EXPECT_EQ(label.height(), 15);
     EXPECT_NEAR(platform::controlTop(label), -12, 0.5);
 }

@@ -133,10 +133,10 @@ TEST_F(SurfaceTest, ArcRunsCounterClockwiseFromStartToEnd)
     s.setDrawWidth(3);
     s.circle(10, 5, 4, RGB(255, 0, 0), 0, pi / 2);
     const double c = 4 * std::cos(pi / 4);
-    EXPECT_EQ(at(10 + c, 5 + c), kRed);       // upper right: on the arc
-    EXPECT_EQ(at(10 + c, 5 - c), back());     // lower right: not
-    EXPECT_EQ(at(10 - c, 5 + c), back());     // upper left: not
-    EXPECT_EQ(at(10, 5), back());             // never filled
+    EXPECT_EQ(at(10 + c, 5 + c), kRed); // upper right: on the arc
+    EXPECT_EQ(at(10 + c, 5 - c), back()); // lower right: not
+    EXPECT_EQ(at(10 - c, 5 + c), back()); // upper left: not
+    EXPECT_EQ(at(10, 5), back()); // never filled
     const DrawOp &op = s.ops().back();
     EXPECT_TRUE(op.arc);
     EXPECT_DOUBLE_EQ(op.end, pi / 2);
@@ -215,12 +215,25 @@ TEST_F(SurfaceTest, NonFiniteCoordinatesAreRecordedButNotDrawn)
 
 TEST(Format, PatternsRoundHalvesAwayFromZeroAndNeverShowMinusZero)
 {
-    struct Row { double value; const char *pattern; const char *expected; };
+    struct Row
+    {
+        double value;
+        const char *pattern;
+        const char *expected;
+    };
     const Row rows[] = {
-        {50, "0", "50"},        {2.5, "0", "3"},        {-2.5, "0", "-3"},
-        {-0.4, "0", "0"},       {-0.004, "0.00", "0.00"}, {0.125, "0.00", "0.13"},
-        {0.7431, "0.00", "0.74"}, {1.005, "0.00", "1.01"}, {49.96, "0.0", "50.0"},
-        {-131.06, "0.0", "-131.1"}, {12345.5, "0.0", "12345.5"}, {-16, "0", "-16"},
+        {50, "0", "50"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {-0.4, "0", "0"},
+        {-0.004, "0.00", "0.00"},
+        {0.125, "0.00", "0.13"},
+        {0.7431, "0.00", "0.74"},
+        {1.005, "0.00", "1.01"},
+        {49.96, "0.0", "50.0"},
+        {-131.06, "0.0", "-131.1"},
+        {12345.5, "0.0", "12345.5"},
+        {-16, "0", "-16"},
     };
     for (const Row &r : rows)
         EXPECT_EQ(platform::format(r.value, r.pattern), QString::fromLatin1(r.expected))

@@ -23,7 +23,8 @@ inline std::vector<DrawOp> opsOf(const platform::Surface &s, DrawOp::Kind kind)
     return out;
 }
 
-inline std::vector<DrawOp> opsWhere(const platform::Surface &s, const std::function<bool(const DrawOp &)> &pred)
+inline std::vector<DrawOp> opsWhere(const platform::Surface &s,
+                                    const std::function<bool(const DrawOp &)> &pred)
 {
     std::vector<DrawOp> out;
     for (const DrawOp &op : s.ops())
@@ -33,7 +34,8 @@ inline std::vector<DrawOp> opsWhere(const platform::Surface &s, const std::funct
 }
 
 /// Whether the surface recorded a line from (x1, y1) to (x2, y2), within tol.
-inline bool hasLine(const platform::Surface &s, double x1, double y1, double x2, double y2, double tol = 1e-6)
+inline bool hasLine(const platform::Surface &s, double x1, double y1, double x2, double y2,
+                    double tol = 1e-6)
 {
     for (const DrawOp &op : s.ops())
         if (op.kind == DrawOp::Line && std::fabs(op.x1 - x1) <= tol && std::fabs(op.y1 - y1) <= tol
