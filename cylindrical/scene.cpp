@@ -45,27 +45,14 @@ void outline(const Scene &s)
     for (int i = 1; i <= 100; ++i) {
         if (!s.two) {
             a.setForeColor(kBlack);
-            if (s.coloured) {
-                a.setFillColor(kRed);
-                a.setForeColor(kRed);
-                a.circle(s.x, s.y, s.R, kRed);
-            }
+            if (s.coloured)
+                redDisc(s);
             chord(s.x, s.y, s.R, i);
         } else {
-            if (s.coloured) {
-                a.setFillColor(kRed);
-                a.setForeColor(kRed);
-                a.circle(s.x, s.y, s.R, kRed);
-            }
+            if (s.coloured)
+                redDisc(s);
             chord(s.x, s.y, s.R, i);
-            if (s.coloured) {
-                a.setFillColor(kGreen);
-                a.setForeColor(kGreen);
-                a.circle(s.x2, s.y2, s.R, kGreen);
-            } else {
-                a.setFillColor(RGB(250, 250, 250));
-                a.circle(s.x2, s.y2, s.R, RGB(250, 250, 250));
-            }
+            secondDisc(s, RGB(250, 250, 250));
             chord(s.x2, s.y2, s.R, i);
         }
     }
@@ -97,6 +84,27 @@ Scene readScene()
     s.two = a.piges2->value() == 1;
     s.coloured = a.xromata->value() == 1;
     return s;
+}
+
+void redDisc(const Scene &s)
+{
+    auto &a = forms::apotelesma();
+    a.setFillColor(kRed);
+    a.setForeColor(kRed);
+    a.circle(s.x, s.y, s.R, kRed);
+}
+
+void secondDisc(const Scene &s, platform::Colour uncolouredOutline)
+{
+    auto &a = forms::apotelesma();
+    if (s.coloured) {
+        a.setFillColor(kGreen);
+        a.setForeColor(kGreen);
+        a.circle(s.x2, s.y2, s.R, kGreen);
+    } else {
+        a.setFillColor(RGB(250, 250, 250));
+        a.circle(s.x2, s.y2, s.R, uncolouredOutline);
+    }
 }
 
 void chord(double x, double y, double R, int i)

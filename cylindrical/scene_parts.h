@@ -40,6 +40,13 @@ void raysOfSources(const Scene &s);
 /// handlers run nested) and the labels "yc = " and "Yc2 =". Updates s.y and s.y2.
 void overlapCorrection(Scene &s);
 
+/// The first source as a red disc (colored), setting the fill and foreground colours to red.
+void redDisc(const Scene &s);
+
+/// The second source's disc: green when coloured (fill and foreground green), otherwise filled
+/// with RGB(250, 250, 250) and outlined in the given colour.
+void secondDisc(const Scene &s, platform::Colour uncolouredOutline);
+
 /// The chord i (1 to 100) of the outline of the source at (x, y), in the foreground colour.
 void chord(double x, double y, double R, int i);
 

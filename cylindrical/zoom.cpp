@@ -31,27 +31,6 @@ double frameAndFirstDisc(const Scene &s)
     return ky;
 }
 
-void redDisc(const Scene &s)
-{
-    auto &a = forms::apotelesma();
-    a.setFillColor(kRed);
-    a.setForeColor(kRed);
-    a.circle(s.x, s.y, s.R, kRed);
-}
-
-void secondDisc(const Scene &s, platform::Colour uncolouredOutline)
-{
-    auto &a = forms::apotelesma();
-    if (s.coloured) {
-        a.setFillColor(kGreen);
-        a.setForeColor(kGreen);
-        a.circle(s.x2, s.y2, s.R, kGreen);
-    } else {
-        a.setFillColor(RGB(250, 250, 250));
-        a.circle(s.x2, s.y2, s.R, uncolouredOutline);
-    }
-}
-
 void obstacle(const Scene &s)
 {
     auto &a = forms::apotelesma();

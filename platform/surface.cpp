@@ -192,6 +192,20 @@ DrawOp Surface::newOp(DrawOp::Kind kind, Colour colour) const
     return op;
 }
 
+bool Surface::recordAndMoveTo(const DrawOp &op, double x, double y,
+                              std::initializer_list<double> coordinates)
+{
+    record(op);
+    m_currentX = x;
+    m_currentY = y;
+    // Nothing is drawn at a coordinate that is not a number; it is counted instead.
+    if (!finite(coordinates)) {
+        ++g_nonFinite;
+        return false;
+    }
+    return true;
+}
+
 void Surface::record(DrawOp op)
 {
     if (m_recording) {
@@ -234,13 +248,8 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
 {
     DrawOp op = newOp(DrawOp::Line, colour);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    record(op);
-    m_currentX = x2;
-    m_currentY = y2;
-    if (!finite({x1, y1, x2, y2})) {
-        ++g_nonFinite;
+    if (!recordAndMoveTo(op, x2, y2, {x1, y1, x2, y2}))
         return;
-    }
 
     ensureImage();
     QPainter &p = imagePainter();
@@ -270,13 +279,8 @@ void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     op.filled = true;
     op.fillColour = colour;
-    record(op);
-    m_currentX = x2;
-    m_currentY = y2;
-    if (!finite({x1, y1, x2, y2})) {
-        ++g_nonFinite;
+    if (!recordAndMoveTo(op, x2, y2, {x1, y1, x2, y2}))
         return;
-    }
 
     ensureImage();
     // Whole pixels from the smaller to the larger corner, both included, so that boxes stacked
@@ -305,13 +309,8 @@ void Surface::circle(double x, double y, double r, Colour colour)
     op.x1 = x, op.y1 = y, op.radius = r;
     op.filled = m_fillStyle == 0;
     op.fillColour = m_fillColor;
-    record(op);
-    m_currentX = x;
-    m_currentY = y;
-    if (!finite({x, y, r})) {
-        ++g_nonFinite;
+    if (!recordAndMoveTo(op, x, y, {x, y, r}))
         return;
-    }
 
     ensureImage();
     paintCircle(toPixels(x, y), std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
@@ -386,13 +385,8 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
     op.x1 = x, op.y1 = y, op.radius = r;
     op.arc = true;
     op.start = start, op.end = end;
-    record(op);
-    m_currentX = x;
-    m_currentY = y;
-    if (!finite({x, y, r, start, end})) {
-        ++g_nonFinite;
+    if (!recordAndMoveTo(op, x, y, {x, y, r, start, end}))
         return;
-    }
 
     ensureImage();
     const double twoPi = 8 * std::atan(1.0);
@@ -425,13 +419,8 @@ void Surface::pset(double x, double y, Colour colour)
 {
     DrawOp op = newOp(DrawOp::PSet, colour);
     op.x1 = x, op.y1 = y;
-    record(op);
-    m_currentX = x;
-    m_currentY = y;
-    if (!finite({x, y})) {
-        ++g_nonFinite;
+    if (!recordAndMoveTo(op, x, y, {x, y}))
         return;
-    }
 
     ensureImage();
     const QPointF c = toPixels(x, y);

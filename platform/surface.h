@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -152,6 +153,10 @@ private:
     void ensureImage();
     DrawOp newOp(DrawOp::Kind kind, Colour colour) const;
     void record(DrawOp op);
+    /// Records op, moves the current position to (x, y) and tells whether the coordinates are
+    /// finite, so that the operation can be drawn.
+    bool recordAndMoveTo(const DrawOp &op, double x, double y,
+                         std::initializer_list<double> coordinates);
     QFont currentFont() const;
 
     void paintCircle(QPointF centre, double radius, Colour outline, bool filled);
