@@ -141,20 +141,29 @@ void ScrollBar::setValue(int v)
 void ScrollBar::mirrorStep(int action)
 {
     // Qt steps towards its own maximum even when the appearance is inverted; turn the step round
-    // so that the thumb moves the way the arrow or the trough click points. The slider position
-    // has moved already and the value not yet: mirror the position about the value.
+    // so that the thumb moves the way the arrow or the trough click points. The step is taken
+    // from the value, which has not moved yet: the slider position has been clamped already, so
+    // mirroring it about the value would leave a thumb at the end stuck there.
     if (m_min <= m_max)
         return;
+    int step = 0;
     switch (action) {
     case SliderSingleStepAdd:
+        step = -singleStep();
+        break;
     case SliderSingleStepSub:
+        step = singleStep();
+        break;
     case SliderPageStepAdd:
+        step = -pageStep();
+        break;
     case SliderPageStepSub:
-        setSliderPosition(std::clamp(2 * value() - sliderPosition(), minimum(), maximum()));
+        step = pageStep();
         break;
     default:
-        break;
+        return;
     }
+    setSliderPosition(std::clamp(value() + step, minimum(), maximum()));
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)

@@ -3,7 +3,10 @@
 // first use.
 #include "forms/forms.h"
 
+#include "support/scrollbar_parts.h"
+
 #include <QFontInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,6 +113,56 @@ TEST_F(FormsTest, EveryControlHasItsDesignPlaceRangeStartAndVisibility)
             EXPECT_EQ(bar->value(), row.value);
         }
     }
+}
+
+// Every bar of both windows, its thumb at either end, clicked on each arrow and on the trough:
+// a click that points away from the end moves the value one step (or one large change) that
+// way; a click that points past the end leaves it there.
+TEST_F(FormsTest, ArrowsAndTroughsMoveEveryBarAwayFromEitherEnd)
+{
+    using testsupport::partOf;
+    struct Click
+    {
+        const char *name;
+        QStyle::SubControl part;
+        bool towardsMax; // right or down: the Max end
+        bool page;
+    };
+    const Click clicks[] = {
+        {"left/upper arrow", QStyle::SC_ScrollBarSubLine, false, false},
+        {"right/lower arrow", QStyle::SC_ScrollBarAddLine, true, false},
+        {"trough before the thumb", QStyle::SC_ScrollBarSubPage, false, true},
+        {"trough after the thumb", QStyle::SC_ScrollBarAddPage, true, true},
+    };
+    forms::apotelesma().show();
+    forms::linearsource().show();
+    int clicked = 0;
+    for (const ControlRow &row : kControls) {
+        auto *bar = qobject_cast<forms::ScrollBar *>(row.get());
+        if (!bar)
+            continue;
+        bar->setVisible(true);
+        for (const bool atMax : {false, true}) {
+            for (const Click &c : clicks) {
+                SCOPED_TRACE(testing::Message()
+                             << row.name << (atMax ? " at Max" : " at Min") << ", " << c.name);
+                const int end = atMax ? bar->max() : bar->min();
+                bar->setValue(end);
+                const QRect part = partOf(*bar, c.part);
+                if (part.isEmpty())
+                    continue; // no trough on the side of the end the thumb stands at
+                QTest::mouseClick(bar, Qt::LeftButton, {}, part.center());
+                ++clicked;
+                const int step = c.page ? bar->largeChange() : 1;
+                const int towardsMax = bar->max() > bar->min() ? 1 : -1;
+                const int expected = c.towardsMax == atMax
+                    ? end
+                    : end + (c.towardsMax ? towardsMax : -towardsMax) * step;
+                EXPECT_EQ(bar->value(), expected);
+            }
+        }
+    }
+    EXPECT_EQ(clicked, 10 * 6); // each bar: two arrows at each end, one trough at each end
 }
 
 TEST_F(FormsTest, WindowsHaveTheirCaptionsBackgroundsAndBorders)
