@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and runs every test headless; then the same suite
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds in Release with warnings as errors (the "ci" preset, in
+# build-ci/) and runs every test headless, each benchmark once included; then the same suite
+# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer (the "asan" preset).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -11,11 +12,13 @@ chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 trap 'rm -rf "$runtime"' EXIT
 
-skiafoto_build build Release
-ctest --test-dir build --output-on-failure -j2 --timeout 600
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j 2
+ctest --preset ci -j 2 --timeout 600
 
 if [ "${SKIAFOTO_SKIP_SANITIZERS:-0}" != 1 ]; then
-  skiafoto_build build-asan Debug -DSKIAFOTO_SANITIZE=ON
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j 2
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j2 --timeout 900
+    ctest --preset asan -j 2 --timeout 900
 fi

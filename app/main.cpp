@@ -2,15 +2,15 @@
 // Skiafoto: light, shadow and half-shadow after Al Haytham.
 #include "app/wiring.h"
 
-#include "forms/forms.h"
+#include "platform/application.h"
 #include "platform/form.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    platform::Application application(argc, argv);
+    application.endOnTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("skiafoto"));
     QApplication::setApplicationDisplayName(QStringLiteral("Skiafoto"));
     platform::applyLook();
@@ -18,7 +18,5 @@ int main(int argc, char *argv[])
     app::wireForms();
     app::showKernelMessages();
     app::start();
-    const int status = QApplication::exec();
-    forms::unloadAll(); // the windows go before the application object does
-    return status;
+    return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
 #include "linear/linearsource.h"
+#include "platform/application.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ BENCHMARK(BM_ScrollBarStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SKIAFOTO_OFFSCREEN_CONFIG);
-    QApplication application(argc, argv);
+    platform::Application application(argc, argv);
     platform::applyLook();
     app::wireForms();
     benchmark::Initialize(&argc, argv);

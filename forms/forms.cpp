@@ -2,10 +2,12 @@
 // The five windows with their controls as laid out at design time (twips), created at first use.
 #include "forms.h"
 
+#include "platform/application.h"
+
 #include <QFontDatabase>
 
 #include <array>
-#include <memory>
+#include <utility>
 
 namespace forms {
 
@@ -19,16 +21,28 @@ namespace {
 std::array<std::function<void()>, 5> g_load;
 std::function<void(FormId)> g_created;
 
-std::unique_ptr<Eisagogiki> g_eisagogiki;
-std::unique_ptr<Apotelesma> g_apotelesma;
-std::unique_ptr<Grafiki> g_grafiki;
-std::unique_ptr<Linearsource> g_linearsource;
-std::unique_ptr<Diagrlinear> g_diagrlinear;
+// Plain pointers, not owners with destructors: a program that ends through exit() (Qt does so
+// when the display goes away) must not destroy widgets from the exit handlers, after Qt's own
+// state is gone. The windows are deleted by unloadAll(), which the application object runs
+// before it goes.
+Eisagogiki *g_eisagogiki = nullptr;
+Apotelesma *g_apotelesma = nullptr;
+Grafiki *g_grafiki = nullptr;
+Linearsource *g_linearsource = nullptr;
+Diagrlinear *g_diagrlinear = nullptr;
+bool g_unloadAtEnd = false;
 
-template<class T> T &use(std::unique_ptr<T> &slot, FormId id)
+template<class T> T &use(T *&slot, FormId id)
 {
     if (!slot) {
-        slot = std::make_unique<T>();
+        if (!g_unloadAtEnd) {
+            platform::Application::atEnd([] {
+                unloadAll();
+                g_unloadAtEnd = false;
+            });
+            g_unloadAtEnd = true;
+        }
+        slot = new T();
         if (g_created)
             g_created(id);
         if (const auto &load = g_load[size_t(id)])
@@ -208,11 +222,16 @@ bool isLoaded(FormId id)
 
 void unloadAll()
 {
-    g_diagrlinear.reset();
-    g_linearsource.reset();
-    g_grafiki.reset();
-    g_apotelesma.reset();
-    g_eisagogiki.reset();
+    // Each pointer is cleared before its window goes, so that nothing run by the destruction
+    // finds a window half taken down.
+    const auto drop = [](auto *&slot) {
+        delete std::exchange(slot, nullptr);
+    };
+    drop(g_diagrlinear);
+    drop(g_linearsource);
+    drop(g_grafiki);
+    drop(g_apotelesma);
+    drop(g_eisagogiki);
     zoomflag = 0;
 }
 

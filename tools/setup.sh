@@ -1,6 +1,7 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs, when missing,
 # and configures and builds one tree.
-skiafoto_packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+skiafoto_packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+  xvfb xdotool x11-utils)
 
 skiafoto_setup() {
   local missing=()
