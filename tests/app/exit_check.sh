@@ -43,7 +43,7 @@ start_program() {
   "$program" 2>"$work/stderr" &
   pid=$!
   timeout 20 xdotool search --sync --onlyvisible --class skiafoto >/dev/null
-  xdotool mousemove --sync 960 540 key space
+  xdotool mousemove 960 540 key space
   timeout 20 xdotool search --sync --onlyvisible --name 'CYLINDRICAL SOURCES' >/dev/null \
     || echo "the cylindrical-sources window did not appear"
 }
@@ -66,7 +66,7 @@ expect() {
 
 start_server
 start_program
-xdotool mousemove --sync 20 10 click 1 # END, in the window's top-left corner
+xdotool mousemove 20 10 click 1 # END, in the window's top-left corner
 expect "END" zero
 
 for signal in TERM HUP INT; do
