@@ -10,6 +10,7 @@
 //   logos         λόγος           "ratio": the field of the construction that holds φ/θ
 //   grammiki      γραμμική        "linear": the light fraction of the linear source
 #include "kernel/angles.h"
+#include "kernel/lightvalues.h"
 #include "kernel/linear.h"
 #include "kernel/photometry.h"
 #include "kernel/report.h"
@@ -53,7 +54,8 @@ cylindrical  Circular sources of radius R (default 50) with centres CX,CY (defau
                relative_i     photometric_i divided by its value at (200, CY) without obstacle
                arc_i          the light by the ratio of angles at the source's centre
                ratio_i        Al Haytham's ratio phi/theta at (200, y)
-             and with two sources relative_mean and arc_mean.
+             and with two sources relative_mean and arc_mean. Every column but y and
+             photometric_i is a fraction of light, from 0 to 1.
              Needs R > 0, CX + R < 200 and M >= 0.
 
 linear       A source on x = 0 from -L to L (default 15), an obstacle on x = P (default -15)
@@ -257,7 +259,6 @@ struct Source
 {
     double cx = 0;
     double cy = 0;
-    double reference = 0; // photometric light at (200, cy) without obstacle
 };
 
 void cylindrical(int argc, char **argv)
@@ -306,9 +307,6 @@ void cylindrical(int argc, char **argv)
                + " is not allowed; expected an obstacle half-height of 0 or more");
     const Heights h = heights(given, options, -300, 300, 1);
 
-    for (Source &s : sources)
-        s.reference = kernel::fotometriko(kScreenX, s.cy, s.cx, s.cy, r, kObstacleX, 0);
-
     checked(std::printf("y"));
     for (std::size_t i = 1; i <= sources.size(); ++i)
         checked(std::printf(",photometric_%zu,relative_%zu,arc_%zu,ratio_%zu", i, i, i, i));
@@ -323,7 +321,8 @@ void cylindrical(int argc, char **argv)
             const Source &s = sources[k];
             const double photometric
                 = kernel::fotometriko(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
-            const double relative = s.reference > 0 ? photometric / s.reference : 0;
+            const double relative
+                = kernel::relativePhotometric(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
             const double arc = kernel::logosgonion(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
             const double ratio = kernel::kataskevi(s.cx, s.cy, r, kScreenX, y, kObstacleX, m).logos;
             relativeSum += relative;
