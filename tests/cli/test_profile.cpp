@@ -408,3 +408,49 @@ TEST(Profile, OutputThatCannotBeWrittenEndsTheRunAtOnce)
     close(full);
     close(pipeEnds[1]);
 }
+
+TEST(Profile, FractionsOfLightStayWithinZeroAndOne)
+{
+    // Every column but y and photometric_i is a fraction of light. Far outside the program's
+    // ranges, a radius far below the coordinates' rounding and a source 1e9 away once printed
+    // rounding noise on either side of [0, 1].
+    struct Row
+    {
+        const char *name;
+        std::vector<std::string> args;
+    };
+    const Row rows[] = {
+        {"radius 1e-9", {"--radius", "1e-9"}},
+        {"radius 1e-9 without obstacle", {"--radius", "1e-9", "--obstacle", "0"}},
+        {"radius 1e-300 beside the origin", {"--radius", "1e-300", "--source", "3.3,7.1"}},
+        {"a source 1e9 away", {"--source=-1e9,0"}},
+        {"a source 1e9 away without obstacle", {"--source=-1e9,0", "--obstacle", "0"}},
+        {"two sources 1e9 away", {"--source=-1e9,1e9", "--source=-1e9,-1e9", "--radius", "1e8"}},
+    };
+    for (const Row &row : rows) {
+        std::vector<std::string> args = {"cylindrical", "--step", "0.5"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const Outcome r = run(args);
+        ASSERT_EQ(r.status, 0) << row.name << ": " << r.err;
+        const auto cells = parseCsv(r.out);
+        ASSERT_EQ(cells.size(), 1202u) << row.name;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            for (std::size_t c = 1; c < cells[i].size(); ++c) {
+                if (cells[0][c].starts_with("photometric"))
+                    continue;
+                const double value = std::stod(cells[i][c]);
+                ASSERT_GE(value, 0) << row.name << ", " << cells[0][c] << " at y=" << cells[i][0];
+                ASSERT_LE(value, 1) << row.name << ", " << cells[0][c] << " at y=" << cells[i][0];
+            }
+        }
+    }
+    // Without obstacle the foot point of a tiny source sees all of it, by either measure.
+    const Outcome tiny
+        = run({"cylindrical", "--radius", "1e-9", "--obstacle", "0", "--from", "0", "--to", "0"});
+    ASSERT_EQ(tiny.status, 0) << tiny.err;
+    const auto row = parseCsv(tiny.out).at(1);
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_NEAR(std::stod(row[1]), std::acos(-1.0) / 400, 1e-10); // a point source's π/(2d)
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.end()),
+              (std::vector<std::string> {"1", "1", "1"}));
+}
