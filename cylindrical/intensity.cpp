@@ -58,10 +58,7 @@ struct Source
 {
     double xs, cx, cy, R, xo, m;
 
-    double relative(double y) const
-    {
-        return kernel::relativePhotometric(xs, y, cx, cy, R, xo, m);
-    }
+    double relative(double y) const { return kernel::relativePhotometric(xs, y, cx, cy, R, xo, m); }
     double A(double y) const { return kernel::logosgonion(xs, y, cx, cy, R, xo, m); }
     double rescaled(double y) const
     {

@@ -46,16 +46,18 @@ struct VisibleArcs
 
 /// Visible-arc analysis. The two points of contact from P bound the facing arc; the lines from
 /// P through the obstacle's ends (xo, ±h) are cut with the circle, and of each the
-/// intersection nearer to P is N+ or N−. With u = P − C, d = |u| and w = √((d − r)(d + r)),
-/// the points of contact lie at (r·u ± w·u⊥)/d² from C in units of r; a line through P with
-/// unit direction v passes C at the signed distance c = u × v and meets the circle, when
-/// |c| ≤ r, at c·v⊥ ± √(r² − c²)·v from C. Both forms are free of cancellation, so the
-/// analysis holds for radii far below rounding of the coordinates (the light measures then
-/// tend to their values for a point source: the whole facing arc, a half-circle). When neither line meets
-/// the circle, P is in full shadow when the tangent lines through Tg and Ts cross x = xo at
-/// heights yg < h and ys > −h (both strict); a tangent line parallel to the obstacle never
-/// crosses it. The model takes the obstacle to stand between the whole source and P; where the
-/// circle reaches across x = xo the arcs are still formed, finite but without physical meaning.
+/// intersection nearer to P is N+ or N−. When neither line meets the circle, P is in full
+/// shadow when the tangent lines through Tg and Ts cross x = xo at heights yg < h and ys > −h
+/// (both strict); a tangent line parallel to the obstacle never crosses it. The model takes the
+/// obstacle to stand between the whole source and P; where the circle reaches across x = xo the
+/// arcs are still formed, finite but without physical meaning.
+///
+/// With u = P − C, d = |u| and w = √((d − r)(d + r)), the points of contact lie at
+/// (r·u ± w·u⊥)/d² from C in units of r; a line through P with unit direction v passes C at the
+/// signed distance c = u × v and meets the circle, when |c| ≤ r, at c·v⊥ ± √(r² − c²)·v from C.
+/// Both forms are free of cancellation, so the analysis holds for radii far below the rounding
+/// of the coordinates (the light measures then tend to their values for a point source, whose
+/// facing arc is a half-circle).
 VisibleArcs visibleArcs(double px, double py, double cx, double cy, double r, double xo, double h);
 
 /// Angle at the centre C between two points X and Y of the circle, unsigned in [0, π] radians.

@@ -3,8 +3,8 @@
 // colours, the intensity grid, slabs, curves and printed values, the pushing apart of two
 // overlapping sources, and a finite drawing for the controls at their ends in combination.
 #include "cylindrical/scene.h"
-#include "fixture.h"
 #include "cylindrical/zoom.h"
+#include "fixture.h"
 #include "kernel/angles.h"
 #include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
