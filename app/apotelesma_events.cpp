@@ -5,9 +5,7 @@
 #include "cylindrical/scene.h"
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
-#include "kernel/angles.h"
-#include "kernel/numeric.h"
-#include "kernel/photometry.h"
+#include "kernel/lightvalues.h"
 #include "platform/format.h"
 
 namespace app {
@@ -188,27 +186,24 @@ void thesiy_Change()
     redraw();
 
     const double px = 200, py = f.thesiy->value();
-    const double N1 = kernel::fotometriko(200, y, x, y, R, xo, 0);
-    const double N2 = kernel::fotometriko(200, y2, x2, y2, R, xo, 0);
     f.setCurrentX(200);
     f.setCurrentY(py);
 
-    const auto relative = [&](double cx, double cy, double N) {
-        const double L = kernel::fotometriko(px, py, cx, cy, R, xo, m);
-        return N != 0 ? L / N : 0.0;
+    // The relative photometric light, or under Al Haytham's method the ratio of angles times
+    // d/d0 (not the zoom build's d0/d).
+    const auto relative = [&](double cx, double cy) {
+        return kernel::relativePhotometric(px, py, cx, cy, R, xo, m);
     };
     const auto haitham = [&](double cx, double cy) {
-        const double A = kernel::logosgonion(px, py, cx, cy, R, xo, m);
-        const double d = kernel::apostasi(px, py, cx, cy), e = kernel::apostasi(200, cy, cx, cy);
-        return e != 0 ? A * d / e : 0.0;
+        return kernel::ratioTimesDistanceRatio(px, py, cx, cy, R, xo, m);
     };
     double v;
     if (f.piges2->value() == 1) {
-        v = (relative(x, y, N1) + relative(x2, y2, N2)) / 2;
+        v = (relative(x, y) + relative(x2, y2)) / 2;
         if (f.xaitham->value() == 1)
             v = (haitham(x, y) + haitham(x2, y2)) / 2;
     } else {
-        v = relative(x, y, N1);
+        v = relative(x, y);
         if (f.xaitham->value() == 1)
             v = haitham(x, y);
     }

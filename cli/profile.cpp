@@ -10,14 +10,17 @@
 //   logos         λόγος           "ratio": the field of the construction that holds φ/θ
 //   grammiki      γραμμική        "linear": the light fraction of the linear source
 #include "kernel/angles.h"
+#include "kernel/lightvalues.h"
 #include "kernel/linear.h"
 #include "kernel/photometry.h"
 #include "kernel/report.h"
 #include "kernel/tangents.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +54,8 @@ cylindrical  Circular sources of radius R (default 50) with centres CX,CY (defau
                relative_i     photometric_i divided by its value at (200, CY) without obstacle
                arc_i          the light by the ratio of angles at the source's centre
                ratio_i        Al Haytham's ratio phi/theta at (200, y)
-             and with two sources relative_mean and arc_mean.
+             and with two sources relative_mean and arc_mean. Every column but y and
+             photometric_i is a fraction of light, from 0 to 1.
              Needs R > 0, CX + R < 200 and M >= 0.
 
 linear       A source on x = 0 from -L to L (default 15), an obstacle on x = P (default -15)
@@ -60,7 +64,8 @@ linear       A source on x = 0 from -L to L (default 15), an obstacle on x = P (
              Needs S < P < 0, H > 0 and L > 0.
 
 Numbers are finite decimals of magnitude at most 1e9; STEP > 0, and at most 10000000 rows.
-Numbers print with 12 significant digits. Exit status: 0, or 2 on bad input.
+Numbers print with 12 significant digits. Exit status: 0; 2 on bad input; 1 when standard
+output cannot be written (a full disc, a reader that has gone), at the first row that fails.
 )";
 
 // One line on standard error, then exit status 2; nothing has been written to standard output.
@@ -68,6 +73,33 @@ Numbers print with 12 significant digits. Exit status: 0, or 2 on bad input.
 {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     std::exit(2);
+}
+
+// Standard output takes no more: a full disc, or a reader that has gone away while SIGPIPE is
+// ignored. One line on standard error and exit status 1 at once, rather than computing rows that
+// nobody receives; _Exit so that no buffered row is tried again on the way out.
+[[noreturn]] void cannotWrite(int error)
+{
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram,
+                 std::strerror(error));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Every write to standard output goes through here, so the first one that fails ends the
+// program. A row that only fills the buffer cannot fail; the write that empties it can.
+void checked(int written)
+{
+    if (written < 0 || std::ferror(stdout))
+        cannotWrite(errno);
+}
+
+// The last buffered rows, written out before a successful exit.
+int flushed()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        cannotWrite(errno);
+    return 0;
 }
 
 std::string show(double value)
@@ -209,7 +241,7 @@ double heightAt(const Heights &h, long long i)
 void cell(double value, bool last = false)
 {
     // + 0.0 turns −0 into 0.
-    std::printf("%.12g%c", value + 0.0, last ? '\n' : ',');
+    checked(std::printf("%.12g%c", value + 0.0, last ? '\n' : ','));
 }
 
 // Kernel messages cannot arise from validated input; should one, it goes to standard error
@@ -227,10 +259,9 @@ struct Source
 {
     double cx = 0;
     double cy = 0;
-    double reference = 0; // photometric light at (200, cy) without obstacle
 };
 
-int cylindrical(int argc, char **argv)
+void cylindrical(int argc, char **argv)
 {
     const std::vector<Option> options = {
         {"--radius", "expected a radius greater than 0"},
@@ -276,13 +307,10 @@ int cylindrical(int argc, char **argv)
                + " is not allowed; expected an obstacle half-height of 0 or more");
     const Heights h = heights(given, options, -300, 300, 1);
 
-    for (Source &s : sources)
-        s.reference = kernel::fotometriko(kScreenX, s.cy, s.cx, s.cy, r, kObstacleX, 0);
-
-    std::printf("y");
+    checked(std::printf("y"));
     for (std::size_t i = 1; i <= sources.size(); ++i)
-        std::printf(",photometric_%zu,relative_%zu,arc_%zu,ratio_%zu", i, i, i, i);
-    std::printf(sources.size() == 2 ? ",relative_mean,arc_mean\n" : "\n");
+        checked(std::printf(",photometric_%zu,relative_%zu,arc_%zu,ratio_%zu", i, i, i, i));
+    checked(std::printf(sources.size() == 2 ? ",relative_mean,arc_mean\n" : "\n"));
 
     for (long long i = 0; i < h.rows; ++i) {
         const double y = heightAt(h, i);
@@ -293,7 +321,8 @@ int cylindrical(int argc, char **argv)
             const Source &s = sources[k];
             const double photometric
                 = kernel::fotometriko(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
-            const double relative = s.reference > 0 ? photometric / s.reference : 0;
+            const double relative
+                = kernel::relativePhotometric(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
             const double arc = kernel::logosgonion(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
             const double ratio = kernel::kataskevi(s.cx, s.cy, r, kScreenX, y, kObstacleX, m).logos;
             relativeSum += relative;
@@ -308,10 +337,9 @@ int cylindrical(int argc, char **argv)
             cell(arcSum / 2, true);
         }
     }
-    return 0;
 }
 
-int linear(int argc, char **argv)
+void linear(int argc, char **argv)
 {
     const std::vector<Option> options = {
         {"--screen", "expected the screen's x, below the obstacle's x"},
@@ -339,13 +367,12 @@ int linear(int argc, char **argv)
                + " is not allowed; expected a source half-length greater than 0");
     const Heights h = heights(given, options, -40, 40, 0.5);
 
-    std::printf("y,fraction\n");
+    checked(std::printf("y,fraction\n"));
     for (long long i = 0; i < h.rows; ++i) {
         const double y = heightAt(h, i);
         cell(y);
         cell(kernel::grammiki(s, y, half, -half, p, L), true);
     }
-    return 0;
 }
 
 } // namespace
@@ -354,8 +381,8 @@ int main(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
+            checked(std::fputs(kUsage, stdout));
+            return flushed();
         }
     }
     if (argc < 2)
@@ -365,10 +392,14 @@ int main(int argc, char **argv)
     kernel::setNotifier(&notifier);
 
     const std::string_view mode = argv[1];
-    if (mode == "cylindrical")
-        return cylindrical(argc, argv);
-    if (mode == "linear")
-        return linear(argc, argv);
+    if (mode == "cylindrical") {
+        cylindrical(argc, argv);
+        return flushed();
+    }
+    if (mode == "linear") {
+        linear(argc, argv);
+        return flushed();
+    }
     if (mode.starts_with("-"))
         refuse("unknown option '" + std::string(mode)
                + "'; expected the scene 'cylindrical' or 'linear' first (see --help)");

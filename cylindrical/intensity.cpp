@@ -4,8 +4,7 @@
 
 #include "forms/forms.h"
 #include "kernel/angles.h"
-#include "kernel/numeric.h"
-#include "kernel/photometry.h"
+#include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
 #include "platform/format.h"
 
@@ -53,24 +52,17 @@ Grid grid()
     return g;
 }
 
-// One source as the curves see it: the relative photometric light and the ratio of angles at
-// each height, with the distances for the rescaled value.
+// One source as the curves see it: the relative photometric light, the ratio of angles and the
+// ratio rescaled by the distance, at each height of the screen line x = xs.
 struct Source
 {
     double xs, cx, cy, R, xo, m;
-    double N = fotometrikoFoot();
-    double d0 = kernel::apostasi(xs, cy, cx, cy);
 
-    double fotometrikoFoot() const { return kernel::fotometriko(xs, cy, cx, cy, R, xo, 0); }
-    double relative(double y) const
-    {
-        const double P = kernel::fotometriko(xs, y, cx, cy, R, xo, m);
-        return N != 0 ? P / N : 0;
-    }
+    double relative(double y) const { return kernel::relativePhotometric(xs, y, cx, cy, R, xo, m); }
     double A(double y) const { return kernel::logosgonion(xs, y, cx, cy, R, xo, m); }
-    double rescaled(double y, double Ay) const
+    double rescaled(double y) const
     {
-        return d0 != 0 ? Ay * kernel::apostasi(xs, y, cx, cy) / d0 : 0;
+        return kernel::ratioTimesDistanceRatio(xs, y, cx, cy, R, xo, m);
     }
 };
 
@@ -116,7 +108,7 @@ void entasimias(double xs, double cx, double cy, double R, double xo, double m)
         const double y = g.heights[i];
         double w = A[i];
         if (haitham) {
-            w = src.rescaled(y, A[i]);
+            w = src.rescaled(y);
             e.pset(w, y, RGB(255, 255, 0));
         }
         a.setDrawWidth(1);
@@ -160,8 +152,8 @@ void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R
     for (const double y : g.heights) {
         double w1 = one.A(y), w2 = two.A(y);
         if (haitham) {
-            w1 = one.rescaled(y, w1);
-            w2 = two.rescaled(y, w2);
+            w1 = one.rescaled(y);
+            w2 = two.rescaled(y);
             e.pset((w1 + w2) / 2, y, RGB(255, 255, 0));
         }
         if (a.xromata->value() == 0) {

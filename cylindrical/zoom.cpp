@@ -7,7 +7,7 @@
 
 #include "forms/forms.h"
 #include "kernel/angles.h"
-#include "kernel/numeric.h"
+#include "kernel/lightvalues.h"
 #include "platform/format.h"
 
 #include <cmath>
@@ -39,14 +39,13 @@ void obstacle(const Scene &s)
     a.showForm();
 }
 
-// Al Haytham's ratio of angles at the examined point, rescaled by d0/d under his method.
+// Al Haytham's ratio of angles at the examined point; under his method rescaled by d0/d, the
+// build's own value, which differs on purpose from the position handler's A·d/d0.
 double valueAtPoint(double cx, double cy, const Scene &s, bool haitham)
 {
-    const double A = kernel::logosgonion(200, s.py, cx, cy, s.R, 100, s.m);
     if (!haitham)
-        return A;
-    const double d = kernel::apostasi(200, s.py, cx, cy), d0 = kernel::apostasi(200, cy, cx, cy);
-    return d != 0 ? A * d0 / d : 0;
+        return kernel::logosgonion(200, s.py, cx, cy, s.R, 100, s.m);
+    return kernel::ratioOverDistanceRatio(200, s.py, cx, cy, s.R, 100, s.m);
 }
 
 } // namespace

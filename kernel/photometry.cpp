@@ -6,12 +6,10 @@
 //   fotismosF     φωτισμός F      "illumination F": the half-integral over one arc
 //   fotometriko   φωτομετρικό     "photometric": the light at a screen point past the obstacle
 //   elliptikoF    ελλειπτικό F    "elliptic F": Legendre's F(φ, k) (used here)
-//   gonia         γωνία           "angle": the signed angle between two vectors (used here)
 #include "kernel/photometry.h"
 
 #include "kernel/angles.h"
 #include "kernel/elliptic.h"
-#include "kernel/numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,15 +43,26 @@ double fromFoot(double g, double d, double r, const Modulus &m)
     return (m.complete - elliptikoF((kPi - std::fabs(g)) / 2, m.k)) / (d + r);
 }
 
-double halfIntegral(double px, double py, double cx, double cy, Point a, Point b, double d,
-                    double r, const Modulus &m)
+// Signed angle at C from the direction of P, u = P − C, to a, a vector from C of any length:
+// atan2 of the cross and dot products. It needs no squares of a, so a vector as short as a
+// tiny radius neither underflows nor loses its direction, and it keeps its precision near ±π/2,
+// where the ends of the facing arc lie when the source is small beside its distance.
+double angleFrom(double ux, double uy, Point a)
 {
-    const double ux = px - cx;
-    const double uy = py - cy;
-    const double g1 = gonia(ux, uy, a.x - cx, a.y - cy);
-    const double g2 = gonia(ux, uy, b.x - cx, b.y - cy);
-    const double s = g1 * g2 >= 0 ? -1.0 : 1.0;
-    return fromFoot(g1, d, r, m) + s * fromFoot(g2, d, r, m);
+    return std::atan2(ux * a.y - uy * a.x, ux * a.x + uy * a.y);
+}
+
+// The half-integral over the arc between a and b (vectors from C): the difference of the two
+// pieces from the foot when both lie on one side of CP, their sum when the arc crosses CP.
+// The difference is taken unsigned, so rounding of two nearly equal pieces gives no negative
+// light, and either end may be the farther one.
+double halfIntegral(double ux, double uy, Point a, Point b, double d, double r, const Modulus &m)
+{
+    const double g1 = angleFrom(ux, uy, a);
+    const double g2 = angleFrom(ux, uy, b);
+    const double j1 = fromFoot(g1, d, r, m);
+    const double j2 = fromFoot(g2, d, r, m);
+    return g1 * g2 >= 0 ? std::fabs(j1 - j2) : j1 + j2;
 }
 
 } // namespace
@@ -63,7 +72,8 @@ double fotismosF(double px, double py, double cx, double cy, double ax, double a
 {
     if (!(d > 0) || !(r > 0))
         return 0;
-    return halfIntegral(px, py, cx, cy, {ax, ay}, {bx, by}, d, r, modulus(d, r));
+    return halfIntegral(px - cx, py - cy, {ax - cx, ay - cy}, {bx - cx, by - cy}, d, r,
+                        modulus(d, r));
 }
 
 double fotometriko(double px, double py, double cx, double cy, double r, double xo, double h)
@@ -71,23 +81,25 @@ double fotometriko(double px, double py, double cx, double cy, double r, double 
     const VisibleArcs v = visibleArcs(px, py, cx, cy, r, xo, h);
     if (!v.seen)
         return 0;
-    const double d = apostasi(px, py, cx, cy);
     if (v.arcs == ArcCase::Neither && v.fullShadow)
         return 0;
 
+    const double ux = px - cx;
+    const double uy = py - cy;
+    const double d = std::hypot(ux, uy);
     const Modulus m = modulus(d, r);
     switch (v.arcs) {
     case ArcCase::Both:
-        return halfIntegral(px, py, cx, cy, v.upper, v.nearUpper, d, r, m)
-            + halfIntegral(px, py, cx, cy, v.lower, v.nearLower, d, r, m);
+        return halfIntegral(ux, uy, v.upperDir, v.nearUpperDir, d, r, m)
+            + halfIntegral(ux, uy, v.lowerDir, v.nearLowerDir, d, r, m);
     case ArcCase::UpperOnly:
-        return halfIntegral(px, py, cx, cy, v.upper, v.nearUpper, d, r, m);
+        return halfIntegral(ux, uy, v.upperDir, v.nearUpperDir, d, r, m);
     case ArcCase::LowerOnly:
-        return halfIntegral(px, py, cx, cy, v.lower, v.nearLower, d, r, m);
+        return halfIntegral(ux, uy, v.lowerDir, v.nearLowerDir, d, r, m);
     case ArcCase::Neither:
         break;
     }
-    return halfIntegral(px, py, cx, cy, v.upper, v.lower, d, r, m);
+    return halfIntegral(ux, uy, v.upperDir, v.lowerDir, d, r, m);
 }
 
 } // namespace kernel

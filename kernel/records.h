@@ -4,13 +4,12 @@
 // construction at a screen point. A field that is not computed holds 0.
 //
 // Names in this file (transliterated Greek):
-//   epafes               επαφές               record: the two points of contact of the tangents
-//   from a point tomes                τομές                record: the two intersections of a line
-//   with a circle yparxei              υπάρχει              "it exists": the line meets the circle
-//   stoixeiakataskevis   στοιχεία κατασκευής  record: "elements of the construction" at a screen
-//   point logos                λόγος                "ratio": Al Haytham's φ/θ, the fraction of the
-//   source seen yempodio1/2          y εμποδίου           height at which tangent line 1/2 crosses
-//   the obstacle's line
+//   epafes               επαφές               record: the two points of contact of the tangents from a point
+//   tomes                τομές                record: the two intersections of a line with a circle
+//   yparxei              υπάρχει              "it exists": the line meets the circle
+//   stoixeiakataskevis   στοιχεία κατασκευής  record: "elements of the construction" at a screen point
+//   logos                λόγος                "ratio": Al Haytham's φ/θ, the fraction of the source seen
+//   yempodio1/2          y εμποδίου           height at which tangent line 1/2 crosses the obstacle's line
 #pragma once
 
 namespace kernel {

@@ -3,9 +3,9 @@
 //
 // Names in this file (transliterated Greek):
 //   simeiaepafis         σημεία επαφής        "points of contact" of the two tangents from a point
-//   efaptomenes          εφαπτόμενες          "tangents": a line through two points cut with the
-//   circle kataskevi            κατασκευή            "construction": Al Haytham's ratio φ/θ at a
-//   screen point stoixeiakataskevis   στοιχεία κατασκευής  record: the elements of the construction
+//   efaptomenes          εφαπτόμενες          "tangents": a line through two points cut with the circle
+//   kataskevi            κατασκευή            "construction": Al Haytham's ratio φ/θ at a screen point
+//   stoixeiakataskevis   στοιχεία κατασκευής  record: the elements of the construction
 //   logos                λόγος                "ratio" φ/θ
 //   yempodio1/2          y εμποδίου           height of tangent line 1/2 on the obstacle's line
 #include "kernel/tangents.h"

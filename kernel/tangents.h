@@ -6,9 +6,9 @@
 //
 // Names in this file (transliterated Greek):
 //   simeiaepafis         σημεία επαφής        "points of contact" of the two tangents from a point
-//   efaptomenes          εφαπτόμενες          "tangents": a line through two points cut with the
-//   circle kataskevi            κατασκευή            "construction": Al Haytham's ratio φ/θ at a
-//   screen point epafes               επαφές               record: the two points of contact
+//   efaptomenes          εφαπτόμενες          "tangents": a line through two points cut with the circle
+//   kataskevi            κατασκευή            "construction": Al Haytham's ratio φ/θ at a screen point
+//   epafes               επαφές               record: the two points of contact
 //   tomes/yparxei        τομές/υπάρχει        record: line–circle intersections / "they exist"
 //   stoixeiakataskevis   στοιχεία κατασκευής  record: the elements of the construction
 #pragma once

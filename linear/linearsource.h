@@ -3,10 +3,11 @@
 // the edges of the full shadow, and the scroll bars' handlers.
 //
 // Names in this file (transliterated Greek):
-//   grammikipigi           γραμμική πηγή      "linear source": draws the whole linear-source
-//   display thesiothoni_Change     θέση οθόνης        screen position bar moved thesiempodio_Change
-//   θέση εμποδίου      obstacle position bar moved diastasiemp_Change     διάσταση εμποδίου
-//   obstacle size bar moved diastasipigis_Change   διάσταση πηγής     source size bar moved
+//   grammikipigi           γραμμική πηγή      "linear source": draws the whole linear-source display
+//   thesiothoni_Change     θέση οθόνης        screen position bar moved
+//   thesiempodio_Change    θέση εμποδίου      obstacle position bar moved
+//   diastasiemp_Change     διάσταση εμποδίου  obstacle size bar moved
+//   diastasipigis_Change   διάσταση πηγής     source size bar moved
 #pragma once
 
 namespace linear {

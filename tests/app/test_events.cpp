@@ -5,9 +5,7 @@
 #include "../cylindrical/fixture.h"
 #include "app/apotelesma_events.h"
 #include "app/eisagogiki.h"
-#include "kernel/angles.h"
-#include "kernel/numeric.h"
-#include "kernel/photometry.h"
+#include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
 #include "platform/format.h"
 
@@ -190,15 +188,13 @@ TEST_F(EventsTest, ValueAtTheExaminedPoint)
         quietly(a().xaitham, r.haitham);
         clearAllOps();
         a().thesiy->setValue(r.py);
-        // By hand from the kernel: sources (0, 0) and (0, −100), radius 50, obstacle ±30.
+        // The kernel's values for the sources (0, 0) and (0, −100), radius 50, obstacle ±30.
         const double py = r.py;
         const auto rel = [&](double cy) {
-            return kernel::fotometriko(200, py, 0, cy, 50, 100, 30)
-                / kernel::fotometriko(200, cy, 0, cy, 50, 100, 0);
+            return kernel::relativePhotometric(200, py, 0, cy, 50, 100, 30);
         };
         const auto haitham = [&](double cy) {
-            return kernel::logosgonion(200, py, 0, cy, 50, 100, 30) * std::hypot(200, py - cy)
-                / 200;
+            return kernel::ratioTimesDistanceRatio(200, py, 0, cy, 50, 100, 30);
         };
         double v = r.haitham ? haitham(0) : rel(0);
         if (r.two)

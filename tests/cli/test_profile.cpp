@@ -3,7 +3,7 @@
 // heights (against the kernel and its reference values), the header and the means of two
 // sources, the default ranges, the linear scene, memory that does not grow with the range, and
 // every kind of bad input (exit status 2, one line on standard error, nothing on standard
-// output).
+// output), and standard output that takes no more (exit status 1 at the first failed write).
 //
 // Names in this file (transliterated Greek):
 //   fotometriko   φωτομετρικό     "photometric": the light at a screen point past the obstacle
@@ -17,11 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +79,39 @@ Outcome run(const std::vector<std::string> &args, std::string outPath = "")
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     if (keep)
         r.out = slurp(outPath);
+    r.err = slurp(errPath);
+    return r;
+}
+
+// Runs the program with standard output on the descriptor `out` and SIGPIPE ignored (so that a
+// write to a pipe without a reader fails instead of killing it), under a limit of 1 s of CPU time.
+// A run that went on computing its rows after its first failed write would take far longer than
+// that and end by SIGXCPU instead of exiting.
+Outcome runInto(int out, const std::vector<std::string> &args)
+{
+    const std::string errPath = ::testing::TempDir() + "skiafoto_profile_err.txt";
+    std::vector<std::string> words = {SKIAFOTO_PROFILE_EXE};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit cpu {1, 1};
+        setrlimit(RLIMIT_CPU, &cpu);
+        std::signal(SIGPIPE, SIG_IGN);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.err = slurp(errPath);
     return r;
 }
@@ -331,4 +367,90 @@ TEST(Profile, BadInputExitsWithStatusTwoAndOneLine)
         ASSERT_FALSE(r.err.empty()) << row.name;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << row.name << ": one line";
     }
+}
+
+TEST(Profile, OutputThatCannotBeWrittenEndsTheRunAtOnce)
+{
+    // The longest runs there are: ten million rows of two sources, and of the linear scene.
+    const std::vector<std::string> longest[] = {
+        {"cylindrical", "--source", "0,0", "--source", "0,-100", "--from", "-300", "--to", "300",
+         "--step", "0.0001"},
+        {"linear", "--from", "-40", "--to", "40", "--step", "0.00001"},
+    };
+    const std::vector<std::string> short_[] = {{"linear"}, {"cylindrical"}, {"--help"}};
+
+    const int full = open("/dev/full", O_WRONLY);
+    if (full < 0)
+        GTEST_SKIP() << "no /dev/full here";
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]); // the reader has gone before the first row
+
+    struct Target
+    {
+        const char *name;
+        int fd;
+    };
+    for (const Target &target :
+         {Target {"a full disc", full}, Target {"a closed pipe", pipeEnds[1]}}) {
+        for (const auto &runs : {std::vector(std::begin(longest), std::end(longest)),
+                                 std::vector(std::begin(short_), std::end(short_))}) {
+            for (const auto &args : runs) {
+                const Outcome r = runInto(target.fd, args);
+                EXPECT_EQ(r.status, 1) << target.name << ", " << args.front();
+                EXPECT_EQ(r.err.rfind("skiafoto-profile: cannot write to standard output: ", 0), 0u)
+                    << target.name << ", " << args.front() << ": " << r.err;
+                EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1)
+                    << target.name << ", " << args.front() << ": one line";
+            }
+        }
+    }
+    close(full);
+    close(pipeEnds[1]);
+}
+
+TEST(Profile, FractionsOfLightStayWithinZeroAndOne)
+{
+    // Every column but y and photometric_i is a fraction of light. Far outside the program's
+    // ranges, a radius far below the coordinates' rounding and a source 1e9 away once printed
+    // rounding noise on either side of [0, 1].
+    struct Row
+    {
+        const char *name;
+        std::vector<std::string> args;
+    };
+    const Row rows[] = {
+        {"radius 1e-9", {"--radius", "1e-9"}},
+        {"radius 1e-9 without obstacle", {"--radius", "1e-9", "--obstacle", "0"}},
+        {"radius 1e-300 beside the origin", {"--radius", "1e-300", "--source", "3.3,7.1"}},
+        {"a source 1e9 away", {"--source=-1e9,0"}},
+        {"a source 1e9 away without obstacle", {"--source=-1e9,0", "--obstacle", "0"}},
+        {"two sources 1e9 away", {"--source=-1e9,1e9", "--source=-1e9,-1e9", "--radius", "1e8"}},
+    };
+    for (const Row &row : rows) {
+        std::vector<std::string> args = {"cylindrical", "--step", "0.5"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const Outcome r = run(args);
+        ASSERT_EQ(r.status, 0) << row.name << ": " << r.err;
+        const auto cells = parseCsv(r.out);
+        ASSERT_EQ(cells.size(), 1202u) << row.name;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            for (std::size_t c = 1; c < cells[i].size(); ++c) {
+                if (cells[0][c].starts_with("photometric"))
+                    continue;
+                const double value = std::stod(cells[i][c]);
+                ASSERT_GE(value, 0) << row.name << ", " << cells[0][c] << " at y=" << cells[i][0];
+                ASSERT_LE(value, 1) << row.name << ", " << cells[0][c] << " at y=" << cells[i][0];
+            }
+        }
+    }
+    // Without obstacle the foot point of a tiny source sees all of it, by either measure.
+    const Outcome tiny
+        = run({"cylindrical", "--radius", "1e-9", "--obstacle", "0", "--from", "0", "--to", "0"});
+    ASSERT_EQ(tiny.status, 0) << tiny.err;
+    const auto row = parseCsv(tiny.out).at(1);
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_NEAR(std::stod(row[1]), std::acos(-1.0) / 400, 1e-10); // a point source's π/(2d)
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.end()),
+              (std::vector<std::string> {"1", "1", "1"}));
 }

@@ -69,7 +69,9 @@ TEST_F(RaysTest, OneSourceGivesTheObstacleTangentRaysShadowLinesAndScreen)
     EXPECT_EQ(dots[2].width, 2);
     EXPECT_DOUBLE_EQ(dots[2].x1, 100);
     EXPECT_DOUBLE_EQ(dots[3].x1, 100);
-    EXPECT_LT(ops.back().serial, std::numeric_limits<quint64>::max());
+    // The two marks on the obstacle's line come last, after the screen line.
+    EXPECT_EQ(ops.back().serial, dots[3].serial);
+    EXPECT_GT(dots[2].serial, lines[7].serial);
     EXPECT_EQ(a().drawWidth(), 1);
     EXPECT_EQ(a().drawStyle(), 0);
 }

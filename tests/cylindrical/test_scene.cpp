@@ -3,9 +3,10 @@
 // colours, the intensity grid, slabs, curves and printed values, the pushing apart of two
 // overlapping sources, and a finite drawing for the controls at their ends in combination.
 #include "cylindrical/scene.h"
+#include "cylindrical/zoom.h"
 #include "fixture.h"
 #include "kernel/angles.h"
-#include "kernel/photometry.h"
+#include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
 #include "platform/format.h"
 
@@ -166,10 +167,12 @@ TEST_F(SceneTest, OneSourceSamplingGridSlabsAndPrintedValue)
     EXPECT_EQ(box.colour, a().backColor());
 
     // The curves: relative photometric light in blue, the ratio of angles in white, the axis.
-    const double N = kernel::fotometriko(200, 0, 0, 0, 50, 100, 0);
     const auto blue = pointsIn(RGB(0, 0, 255));
     ASSERT_EQ(blue.size(), 1000u);
-    EXPECT_NEAR(blue[200].x1, kernel::fotometriko(200, blue[200].y1, 0, 0, 50, 100, 30) / N, 1e-12);
+    for (size_t i = 0; i < blue.size(); i += 41)
+        EXPECT_NEAR(blue[i].x1, kernel::relativePhotometric(200, blue[i].y1, 0, 0, 50, 100, 30),
+                    1e-12)
+            << blue[i].y1;
     EXPECT_EQ(pointsIn(RGB(255, 255, 255)).size(), 1000u);
     EXPECT_EQ(pointsIn(RGB(155, 155, 0)).size(), 1000u);
     EXPECT_TRUE(pointsIn(RGB(255, 255, 0)).empty());
@@ -186,10 +189,47 @@ TEST_F(SceneTest, BandColoursForRedAndForAlHaythamsMethod)
     ASSERT_EQ(yellow.size(), 1000u);
     for (size_t i = 0; i < red.size(); i += 37) {
         const double y = red[i].y1;
-        const double A = kernel::logosgonion(200, y, 0, 0, 50, 100, 30);
-        const double a = A * std::hypot(200, y) / 200;
+        const double a = kernel::ratioTimesDistanceRatio(200, y, 0, 0, 50, 100, 30);
         EXPECT_NEAR(yellow[i].x1, a, 1e-12);
         EXPECT_EQ(red[i].colour, RGB(grey(a), 0, 0)) << y;
+    }
+}
+
+TEST_F(SceneTest, ZoomBuildPrintsItsOwnValueAtTheExaminedPoint)
+{
+    // The zoom build prints, at (200, py), the ratio of angles, and under Al Haytham's method
+    // the ratio over the distance ratio: a number of its own, below the position handler's
+    // ratio times the distance ratio away from the foot point.
+    struct Row
+    {
+        const char *name;
+        int two, haitham, py;
+    };
+    const Row rows[] = {{"one source", 0, 0, 120},
+                        {"one source, Al Haytham", 0, 1, 120},
+                        {"two sources", 1, 0, -70},
+                        {"two sources, Al Haytham", 1, 1, 120}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        quietly(a().piges2, r.two);
+        quietly(a().xaitham, r.haitham);
+        quietly(a().thesiy, r.py);
+        clearAllOps();
+        cylindrical::megenthysi();
+        const double py = r.py;
+        const auto value = [&](double cy) {
+            return r.haitham ? kernel::ratioOverDistanceRatio(200, py, 0, cy, 50, 100, 30)
+                             : kernel::logosgonion(200, py, 0, cy, 50, 100, 30);
+        };
+        const double v = r.two ? (value(0) + value(-100)) / 2 : value(0);
+        const auto atPoint = opsWhere(a(), [&](const DrawOp &op) {
+            return op.kind == DrawOp::Print && op.x1 == 200 && op.y1 == py;
+        });
+        ASSERT_EQ(atPoint.size(), 1u);
+        EXPECT_EQ(atPoint[0].text, platform::format(v, "0.00"));
+        if (r.haitham && !r.two) {
+            EXPECT_LT(v, kernel::ratioTimesDistanceRatio(200, py, 0, 0, 50, 100, 30) - 0.05);
+        }
     }
 }
 
@@ -202,12 +242,10 @@ TEST_F(SceneTest, TwoSourcesPartialAndTotalLightCurvesAndRedGreenBand)
     const auto total = pointsIn(RGB(255, 0, 255));
     ASSERT_EQ(total.size(), 1000u);
     EXPECT_EQ(eikona().drawStyle(), 2);
-    const double N1 = kernel::fotometriko(200, 0, 0, 0, 50, 100, 0);
-    const double N2 = kernel::fotometriko(200, -100, 0, -100, 50, 100, 0);
     const double y = total[300].y1;
     EXPECT_NEAR(total[300].x1,
-                (kernel::fotometriko(200, y, 0, 0, 50, 100, 30) / N1
-                 + kernel::fotometriko(200, y, 0, -100, 50, 100, 30) / N2)
+                (kernel::relativePhotometric(200, y, 0, 0, 50, 100, 30)
+                 + kernel::relativePhotometric(200, y, 0, -100, 50, 100, 30))
                     / 2,
                 1e-12);
     const auto band = slabs(75);

@@ -72,8 +72,8 @@ TEST(Elliptic, RfSpotValues)
 {
     // Reference values: R_F(1, 2, 0) and R_F(2, 3, 4) from Carlson, "Numerical computation of
     // real or complex elliptic integrals", Numer. Algorithms 10 (1995), §3 test values
-    // (1.3110287771461, 0.58408284167715), here to the ten decimals of the kernel's notes;
-    // R_F(0, 1, 1) = π/2 and R_F(x, x, x) = 1/√x.
+    // (1.3110287771461, 0.58408284167715), rounded here to ten decimals;
+    // R_F(0, 1, 1) = π/2 and R_F(x, x, x) = 1/√x (DLMF §19.20.1).
     struct Row
     {
         const char *name;
@@ -172,8 +172,11 @@ TEST(Elliptic, RfMatchesItsDegenerateClosedForms)
 
 TEST(Elliptic, LegendreSpotValues)
 {
-    // K(0.5) and F(π/4, 0.5) to the eight decimals of the kernel's reference values; both are
-    // checked independently below, K by the arithmetic-geometric mean and F by quadrature.
+    // K(0.5) = π / (2·AGM(1, √0.75)) (DLMF §19.8.5) and F(π/4, 0.5) by Simpson's rule on its
+    // integrand, both computed by the helpers above and rounded to eight decimals; the first
+    // two checks show that the helpers give them.
+    EXPECT_NEAR(completeByAgm(0.5), 1.68575035, 5e-9);
+    EXPECT_NEAR(legendreBySimpson(kPi / 4, 0.5), 0.80436610, 5e-9);
     struct Row
     {
         const char *name;

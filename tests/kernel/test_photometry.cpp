@@ -25,7 +25,8 @@ using testing_support::RecordingScope;
 TEST(Photometry, OneArcReferenceValues)
 {
     // P = (200, 0), C = (0, 0), r = 50, so d = 200 and k = 0.8; the points of contact are
-    // (12.5, ±48.4123) and the foot of the arc is (50, 0).
+    // (12.5, ±48.4123) and the foot of the arc is (50, 0). The whole arc's value is the
+    // brute-force model's (see ReferenceValuesAreTheBruteForceModels); its half by symmetry.
     struct Row
     {
         const char *name;
@@ -48,7 +49,8 @@ TEST(Photometry, OneArcReferenceValues)
 
 TEST(Photometry, LightPastTheObstacleReferenceValues)
 {
-    // Source C = (0, 0), r = 50, obstacle on x = 100, P = (200, py).
+    // Source C = (0, 0), r = 50, obstacle on x = 100, P = (200, py). The values are the
+    // brute-force model's, rounded (see ReferenceValuesAreTheBruteForceModels).
     struct Row
     {
         const char *name;
@@ -70,6 +72,26 @@ TEST(Photometry, LightPastTheObstacleReferenceValues)
     EXPECT_NEAR(fotometriko(200, 0, 0, 0, 50, 100, 10) / fotometriko(200, 0, 0, 0, 50, 100, 0),
                 0.74312, 5e-6);
     EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(Photometry, ReferenceValuesAreTheBruteForceModels)
+{
+    // Where the reference values above come from: the brute-force model of the seen arc
+    // (brute_force.h), which walks the facing arc in small steps, hides the points whose line of
+    // sight crosses the obstacle and sums 1/ρ. With 4,000,000 steps it gives 0.0079812111,
+    // 0.0059309798, 0.0029054844 (either side) and 0.0063474714, and the ratio 0.74311777; with
+    // 2,000,000 steps, run here, its error stays below 1e−8.
+    struct Row
+    {
+        double py, h, value;
+    };
+    const Row rows[]
+        = {{0, 0, 0.00798121}, {0, 10, 0.00593098}, {40, 30, 0.00290548}, {150, 30, 0.00634747}};
+    for (const Row &row : rows)
+        EXPECT_NEAR(testing_support::seenByBruteForce(200, row.py, 0, 0, 50, 100, row.h, 2000000)
+                        .halfIntegral,
+                    row.value, 1e-8)
+            << row.py << ' ' << row.h;
 }
 
 TEST(Photometry, LightAgreesWithBruteForceIntegral)

@@ -24,7 +24,7 @@ using testing_support::RecordingScope;
 
 namespace {
 
-constexpr double kNotStated = -1e300; // a reference value the notes do not give
+constexpr double kNotPinned = -1e300; // a height the row leaves to a weaker check
 
 // Angle at P between the directions to A and to B, in [0, π].
 double angleAt(double px, double py, double ax, double ay, double bx, double by)
@@ -54,9 +54,12 @@ TEST(Tangents, PointsOfContactSpotValues)
         double tolerance;
     };
     const Row rows[] = {
-        // cos of the angle at the centre is r / |P − C| = 0.25.
+        // The points are C + (r/d²)·(r·u ± w·u⊥), u = P − C, u⊥ = (uy, −ux), w = √(d² − r²).
+        // Here d = 200, w = √37500 = 193.649: (50·50·200, ∓50·193.649·200) / 40000.
         {"screen point level with the centre", 0, 0, 50, 200, 0, 12.5, -48.412, 12.5, 48.412, 5e-4},
-        // The upper end of the start scene's obstacle (the shadow lines of the scene drawing).
+        // The upper end of the start scene's obstacle (the shadow lines of the scene drawing):
+        // d² = 10900, w = √8400 = 91.652, r/d² = 0.0045872, so x = 0.0045872·(5000 ± 2749.6)
+        // and y = 0.0045872·(1500 ∓ 9165.2).
         {"upper end of the obstacle", 0, 0, 50, 100, 30, 35.55, -35.16, 10.32, 48.92, 5e-3},
     };
     for (const Row &row : rows) {
@@ -252,7 +255,15 @@ TEST(Tangents, IntersectionsForRandomLinesAgreeWithTheClassicalForm)
 
 TEST(Tangents, ConstructionSpotValues)
 {
-    // Source C = (0, 0), r = 50; obstacle on x = 100; screen point P = (200, py).
+    // Source C = (0, 0), r = 50; obstacle on x = 100; screen point P = (200, py). The values by
+    // hand: the tangent lines from P are inclined at atan(py/200) ± arcsin(50/d), d = |P|, so
+    // θ = 2·arcsin(50/d), and cross x = 100 at py − 100·tan(α); the rays from the ends are
+    // inclined at β = atan((py ∓ h)/100).
+    //   py = 0: α = ±0.25268, θ = 0.50536, heights ∓25.820; h = 10 hides 2·atan(0.1) = 0.19934,
+    //     so (0.50536 − 0.19934)/0.50536 = 0.60555.
+    //   py = 40: d = 203.96, α = 0.19740 ± 0.24767, θ = 0.49534, heights −7.698 and 45.032;
+    //     the part below βt = atan(0.1) = 0.09967 passes: (0.09967 + 0.05027)/0.49534 = 0.30271.
+    //   py = 150: d = 250, α = 0.64350 ± 0.20136, heights 37.34 and 102.66, both above 30.
     struct Row
     {
         const char *name;
@@ -266,12 +277,12 @@ TEST(Tangents, ConstructionSpotValues)
         {"rule 3: above the upper end", 40, 30, -7.698, 45.032, 5e-4, 0.30271, 5e-6},
         {"rule 5: below the lower end", -40, 30, -45.032, 7.698, 5e-4, 0.30271, 5e-6},
         {"rule 1: both lines above", 150, 30, 37.34, 102.66, 5e-3, 1, 0},
-        {"rule 9: both lines below", -200, 30, kNotStated, kNotStated, 0, 1, 0},
+        {"rule 9: both lines below", -200, 30, kNotPinned, kNotPinned, 0, 1, 0},
     };
     RecordingScope recording;
     for (const Row &row : rows) {
         const stoixeiakataskevis k = kataskevi(0, 0, 50, 200, row.py, 100, row.h);
-        if (row.y1 == kNotStated) {
+        if (row.y1 == kNotPinned) {
             EXPECT_LT(k.yempodio2, -row.h) << row.name;
         } else {
             EXPECT_NEAR(k.yempodio1, row.y1, row.heightTolerance) << row.name;

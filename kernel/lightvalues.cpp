@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The light values shown at a screen point, from the photometric light and the ratio of angles.
+//
+// Names in this file (transliterated Greek): none defined; it builds on
+//   fotometriko   φωτομετρικό    "photometric": the light at a screen point past the obstacle
+//   logosgonion   λόγος γωνιών   "ratio of angles": the visible fraction of the facing arc
+//   apostasi      απόσταση       "distance" between two points
+#include "kernel/lightvalues.h"
+
+#include "kernel/angles.h"
+#include "kernel/numeric.h"
+#include "kernel/photometry.h"
+
+#include <algorithm>
+
+namespace kernel {
+
+namespace {
+
+// A quotient that is a fraction of light by its geometry; rounding may carry it a step
+// outside [0, 1], never further.
+double fraction(double value)
+{
+    return std::clamp(value, 0.0, 1.0);
+}
+
+} // namespace
+
+double relativePhotometric(double px, double py, double cx, double cy, double r, double xo,
+                           double h)
+{
+    const double foot = fotometriko(px, cy, cx, cy, r, xo, 0);
+    if (!(foot > 0))
+        return 0;
+    return fraction(fotometriko(px, py, cx, cy, r, xo, h) / foot);
+}
+
+double ratioTimesDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
+                               double h)
+{
+    const double A = logosgonion(px, py, cx, cy, r, xo, h);
+    const double d = apostasi(px, py, cx, cy);
+    const double d0 = apostasi(px, cy, cx, cy);
+    if (!(d0 > 0))
+        return 0;
+    return fraction(A * d / d0);
+}
+
+double ratioOverDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
+                              double h)
+{
+    const double A = logosgonion(px, py, cx, cy, r, xo, h);
+    const double d = apostasi(px, py, cx, cy);
+    const double d0 = apostasi(px, cy, cx, cy);
+    if (!(d > 0))
+        return 0;
+    return fraction(A * d0 / d);
+}
+
+} // namespace kernel

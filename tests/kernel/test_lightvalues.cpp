@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the light values shown at a screen point: the relative photometric light and the
+// ratio of angles times and over the distance ratio, against the brute-force model of the seen
+// arc; named cases where the geometry gives the value outright; every value a fraction in
+// [0, 1], also far outside the program's ranges; and radii so small beside the distance that
+// the source's points round onto its centre, where the light tends to a point source's.
+//
+// Names in this file (transliterated Greek):
+//   fotometriko   φωτομετρικό    "photometric": the light at a screen point past the obstacle
+//   logosgonion   λόγος γωνιών   "ratio of angles": the visible fraction of the facing arc
+//   kataskevi     κατασκευή      "construction": Al Haytham's ratio φ/θ at a screen point
+#include "kernel/lightvalues.h"
+
+#include "kernel/angles.h"
+#include "kernel/photometry.h"
+#include "kernel/tangents.h"
+
+#include "brute_force.h"
+#include "recording.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+using namespace kernel;
+using testing_support::RecordingScope;
+using testing_support::seenByBruteForce;
+
+TEST(LightValues, AgreeWithTheBruteForceModel)
+{
+    // The program's ranges, the source left of the obstacle. The model's seen half-integral over
+    // its value at the foot point without obstacle is the relative light; its seen angle over
+    // the facing angle is the visible fraction, which the ratio times the distance ratio is;
+    // the ratio over the distance ratio is that fraction times (d0/d)².
+    std::mt19937_64 random(2029);
+    std::uniform_real_distribution<double> centreX(-30, 30), centreY(-100, 100);
+    std::uniform_real_distribution<double> radius(5, 100), size(0, 100), height(-300, 300);
+    int compared = 0;
+    while (compared < 80) {
+        const double cx = centreX(random), cy = centreY(random), r = radius(random);
+        if (cx + r >= 100)
+            continue;
+        const double h = size(random), py = height(random);
+        ++compared;
+        const auto seen = seenByBruteForce(200, py, cx, cy, r, 100, h, 100000);
+        const auto foot = seenByBruteForce(200, cy, cx, cy, r, 100, 0, 100000);
+        const double fraction = seen.angle / seen.facing;
+        const double d0 = 200 - cx;
+        const double d = std::hypot(d0, py - cy);
+        EXPECT_NEAR(relativePhotometric(200, py, cx, cy, r, 100, h),
+                    seen.halfIntegral / foot.halfIntegral, 1e-4)
+            << cx << ' ' << cy << ' ' << r << ' ' << py << ' ' << h;
+        EXPECT_NEAR(ratioTimesDistanceRatio(200, py, cx, cy, r, 100, h), fraction, 1e-4)
+            << cx << ' ' << cy << ' ' << r << ' ' << py << ' ' << h;
+        EXPECT_NEAR(ratioOverDistanceRatio(200, py, cx, cy, r, 100, h),
+                    fraction * (d0 / d) * (d0 / d), 1e-4)
+            << cx << ' ' << cy << ' ' << r << ' ' << py << ' ' << h;
+    }
+}
+
+TEST(LightValues, NamedCases)
+{
+    // Source C = (0, 0), r = 50, obstacle on x = 100, P = (200, py): d0 = 200.
+    struct Row
+    {
+        const char *name;
+        double py, h;
+        double relative, times, over; // < 0: not stated here
+    };
+    const Row rows[] = {
+        // The foot point without obstacle sees the whole arc: every value is 1.
+        {"foot point, no obstacle", 0, 0, 1, 1, 1},
+        // Full shadow at the foot point: nothing.
+        {"foot point, full shadow", 0, 30, 0, 0, 0},
+        // Obstacle below the opening: the whole arc is seen, so the fraction is 1; d = 250
+        // gives (d0/d)² = 0.64.
+        {"whole arc seen at d = 250", 150, 30, -1, 1, 0.64},
+        // No obstacle at d = √(200² + 100²): the whole arc again, (d0/d)² = 0.8.
+        {"whole arc seen, no obstacle, d² = 50000", 100, 0, -1, 1, 0.8},
+    };
+    RecordingScope recording;
+    for (const Row &row : rows) {
+        if (row.relative >= 0) {
+            EXPECT_NEAR(relativePhotometric(200, row.py, 0, 0, 50, 100, row.h), row.relative, 1e-14)
+                << row.name;
+        }
+        EXPECT_NEAR(ratioTimesDistanceRatio(200, row.py, 0, 0, 50, 100, row.h), row.times, 1e-14)
+            << row.name;
+        EXPECT_NEAR(ratioOverDistanceRatio(200, row.py, 0, 0, 50, 100, row.h), row.over, 1e-14)
+            << row.name;
+    }
+    // At any foot point d = d0: both rescalings give the ratio of angles itself.
+    for (double h : {0.0, 10.0, 30.0}) {
+        const double A = logosgonion(200, 20, -10, 20, 40, 100, h);
+        EXPECT_DOUBLE_EQ(ratioTimesDistanceRatio(200, 20, -10, 20, 40, 100, h), A) << h;
+        EXPECT_DOUBLE_EQ(ratioOverDistanceRatio(200, 20, -10, 20, 40, 100, h), A) << h;
+    }
+    // No light is defined straight above the centre.
+    EXPECT_EQ(relativePhotometric(0, 200, 0, 0, 50, 100, 30), 0);
+    EXPECT_EQ(ratioTimesDistanceRatio(0, 200, 0, 0, 50, 100, 30), 0);
+    EXPECT_EQ(ratioOverDistanceRatio(0, 200, 0, 0, 50, 100, 30), 0);
+    EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(LightValues, EveryValueIsAFractionOfLight)
+{
+    // Radii from far below rounding of the coordinates to far beyond the program's, sources up
+    // to 1e9 away, obstacles of any size; P on the screen line left of which the source lies.
+    std::mt19937_64 random(4099);
+    std::uniform_real_distribution<double> exponent(-320, 8), unit(-1, 1), size(0, 200);
+    std::uniform_real_distribution<double> height(-300, 300);
+    RecordingScope recording;
+    for (int i = 0; i < 20000; ++i) {
+        const double r = std::pow(10.0, exponent(random));
+        const double far = std::pow(10.0, std::fabs(unit(random)) * 9);
+        const double cx = 200 - r - far * std::fabs(unit(random)) - 1e-6 * far;
+        const double cy = far * unit(random);
+        const double h = size(random), py = height(random);
+        for (const double value : {relativePhotometric(200, py, cx, cy, r, 100, h),
+                                   ratioTimesDistanceRatio(200, py, cx, cy, r, 100, h),
+                                   ratioOverDistanceRatio(200, py, cx, cy, r, 100, h),
+                                   logosgonion(200, py, cx, cy, r, 100, h)}) {
+            ASSERT_GE(value, 0) << r << ' ' << cx << ' ' << cy << ' ' << py << ' ' << h;
+            ASSERT_LE(value, 1) << r << ' ' << cx << ' ' << cy << ' ' << py << ' ' << h;
+        }
+        ASSERT_GE(fotometriko(200, py, cx, cy, r, 100, h), 0)
+            << r << ' ' << cx << ' ' << cy << ' ' << py << ' ' << h;
+    }
+    EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(LightValues, TinyRadiiGiveThePointSourceLimit)
+{
+    // A radius far below the rounding of the coordinates: the brute-force model, which walks
+    // the facing arc by its angle, still sees a half-circle of it, all seen or all hidden as the
+    // line from P to the centre passes the obstacle. At the foot point without obstacle the
+    // ratio of angles and Al Haytham's ratio are both 1; elsewhere the relative light is
+    // d0/d and the photometric light π/(2d) when lit. (Below about 1e−307 the model's own
+    // points of the arc underflow onto the centre's height, so it stops there.)
+    const double radii[] = {1e-7, 1e-9, 1e-12, 1e-300};
+    struct Row
+    {
+        const char *name;
+        double cx, cy, py, h;
+    };
+    const Row rows[] = {
+        {"foot point, no obstacle", 0, 0, 0, 0},   {"off the foot point, no obstacle", 0, 0, 1, 0},
+        {"centre off the origin", 3.3, 7.1, 6, 0}, {"in the obstacle's shadow", 0, 0, 40, 30},
+        {"past the obstacle", 0, 0, 100, 30},      {"a source 1e9 away", -1e9, 0, 100, 30},
+    };
+    RecordingScope recording;
+    for (const double r : radii) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.name) + ", r = " + std::to_string(r));
+            const auto seen = seenByBruteForce(200, row.py, row.cx, row.cy, r, 100, row.h, 20000);
+            const double d = std::hypot(200 - row.cx, row.py - row.cy);
+            const double photometric = fotometriko(200, row.py, row.cx, row.cy, r, 100, row.h);
+            EXPECT_NEAR(photometric, seen.halfIntegral, 1e-9 * std::acos(-1.0) / d);
+            EXPECT_NEAR(logosgonion(200, row.py, row.cx, row.cy, r, 100, row.h),
+                        seen.angle / seen.facing * (200 - row.cx) / d, 1e-9);
+            if (seen.angle > 0) {
+                EXPECT_NEAR(relativePhotometric(200, row.py, row.cx, row.cy, r, 100, row.h),
+                            (200 - row.cx) / d, 1e-9);
+            }
+        }
+    }
+    const double pi = std::acos(-1.0);
+    for (const double r : {1e-7, 1e-9, 1e-12, 1e-300, std::numeric_limits<double>::denorm_min()}) {
+        EXPECT_EQ(logosgonion(200, 0, 0, 0, r, 100, 0), 1) << r;
+        EXPECT_EQ(kataskevi(0, 0, r, 200, 0, 100, 0).logos, 1) << r;
+        // Within the truncation of R_F's series (relative 1e-11 at the stopping tolerance 0.08).
+        EXPECT_NEAR(fotometriko(200, 0, 0, 0, r, 100, 0), pi / 400, 1e-10 * pi / 400) << r;
+        EXPECT_NEAR(relativePhotometric(200, 100, 0, 0, r, 100, 0), 200 / std::hypot(200, 100),
+                    1e-12)
+            << r;
+    }
+    EXPECT_TRUE(recording.messages().empty());
+}
