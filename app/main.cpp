@@ -3,6 +3,7 @@
 #include "app/wiring.h"
 
 #include "forms/forms.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -10,9 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    platform::chooseDisplayPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("skiafoto"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Skiafoto"));
     platform::applyLook();
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("skiafoto")));
     app::wireForms();
