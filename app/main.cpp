@@ -3,16 +3,17 @@
 #include "app/wiring.h"
 
 #include "platform/application.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
 
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    platform::chooseDisplayPlatform();
     platform::Application application(argc, argv);
     application.endOnTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("skiafoto"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Skiafoto"));
     platform::applyLook();
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("skiafoto")));
     app::wireForms();

@@ -3,6 +3,7 @@
 #include "forms.h"
 
 #include "platform/application.h"
+#include "platform/desktop.h"
 
 #include <QFontDatabase>
 
@@ -98,7 +99,10 @@ QString greekSerifFamily()
 Eisagogiki::Eisagogiki()
     : Form(QStringLiteral(u"ΕΙΣΑΓΩΓΗ"))
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    // A borderless ordinary window kept below the others: the windows shown after it lie on top
+    // of it under every window manager (one that keeps tool windows above the others too).
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    platform::keepOutOfTaskBar(*this);
     setDesignArea(0, 0, 4680, 3135);
     setBackColor(RGB(224, 224, 224));
     Command1 = control<Button>(this, QStringLiteral(u"Συνέχισε"), 1680, 5520, 3855, 615);

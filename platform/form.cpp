@@ -2,6 +2,8 @@
 // Top-level windows in twips, the end of the program and the message box.
 #include "form.h"
 
+#include "desktop.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -70,16 +72,44 @@ void Form::setTopTw(double y)
 
 void Form::applyGeometry()
 {
-    // The frame's margins are known only once the window is shown under a window manager;
-    // before that they count as zero and the size is applied again at the first show.
-    const QRect frame = frameGeometry(), client = geometry();
-    const int marginW = isVisible() ? frame.width() - client.width() : 0;
-    const int marginH = isVisible() ? frame.height() - client.height() : 0;
-    const int w = std::max(1, int(std::lround(twipsToPixels(m_outer.width()))) - marginW);
-    const int h = std::max(1, int(std::lround(twipsToPixels(m_outer.height()))) - marginH);
-    resize(w, h);
-    move(int(std::lround(twipsToPixels(m_outer.x()))),
-         int(std::lround(twipsToPixels(m_outer.y()))));
+    // The outer frame is placed; the client area is what the window manager's frame leaves of
+    // it, and it is the client area that is given to the window system (Qt's own frame-inclusive
+    // placing counts with a frame it learns only after the first show). Edges, not sizes, are
+    // rounded to pixels, so that windows that meet in twips meet on the screen. Twips count from
+    // the top-left corner of the screen's available area.
+    const QMargins m = frameMargins(*this);
+    m_appliedMargins = m;
+    const QRect area = screenArea();
+    const auto pixel = [](double twips) { return int(std::lround(twipsToPixels(twips))); };
+    const int left = area.x() + pixel(m_outer.left()), top = area.y() + pixel(m_outer.top());
+    const int right = area.x() + pixel(m_outer.left() + m_outer.width());
+    const int bottom = area.y() + pixel(m_outer.top() + m_outer.height());
+    const QSize client(std::max(1, right - left - m.left() - m.right()),
+                       std::max(1, bottom - top - m.top() - m.bottom()));
+    // A drawing made for the old size is not drawn over at the new one.
+    if (client != size())
+        eraseBeforeNextDrawing();
+    setGeometry(QRect(QPoint(left + m.left(), top + m.top()), client));
+}
+
+void Form::followFrame()
+{
+    // The first report of the window manager's frame, or a change of it, places the window
+    // again; moves and sizes by the user leave the frame as it was and the window where it is.
+    if (isVisible() && frameMargins(*this) != m_appliedMargins)
+        applyGeometry();
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    Surface::moveEvent(event);
+    followFrame();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    Surface::resizeEvent(event);
+    followFrame();
 }
 
 void Form::showForm()
@@ -123,10 +153,14 @@ void resetProgramEnded()
     g_ended = false;
 }
 
+QString programTitle()
+{
+    return QStringLiteral("Skiafoto");
+}
+
 void showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
     box.exec();
 }
 

@@ -39,11 +39,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyGeometry();
+    void followFrame();
 
     QRectF m_outer; ///< twips
+    QMargins m_appliedMargins; ///< the window manager's frame as applyGeometry() last knew it
 };
 
 /// The look of every window: the Fusion style and a small sans-serif font, so that the captions
@@ -56,6 +60,10 @@ void endProgram();
 bool programEnded();
 /// For tests: forget that the program was ended.
 void resetProgramEnded();
+
+/// The program's name, as the message box, the menu entry and the window class show it. Window
+/// titles are the captions alone.
+QString programTitle();
 
 /// Shows a modal box with one line of text and an OK button, captioned with the program's title,
 /// and returns when the user has closed it.

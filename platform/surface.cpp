@@ -116,9 +116,12 @@ QPainter &Surface::imagePainter()
 {
     if (!m_painter.isActive())
         m_painter.begin(&m_image);
-    // Every operation starts from the same painter state.
+    // Every operation starts from the same painter state. Nothing is smoothed: each operation
+    // sets whole pixels to its colours and leaves the others alone, so that drawing the same
+    // thing again where it stands changes no pixel (a smoothed edge blended over itself grows
+    // darker at every repeat).
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setClipping(false);
@@ -166,6 +169,22 @@ void Surface::ensureImage()
     }
     m_image = grown;
     forgetPlacedSprites();
+}
+
+void Surface::prepareImage()
+{
+    ensureImage();
+    if (m_eraseBeforeDrawing) {
+        endPainting();
+        m_image.fill(toQColor(m_backColor));
+        forgetPlacedSprites();
+        m_eraseBeforeDrawing = false;
+    }
+}
+
+void Surface::eraseBeforeNextDrawing()
+{
+    m_eraseBeforeDrawing = true;
 }
 
 void Surface::forgetPlacedSprites()
@@ -220,6 +239,7 @@ void Surface::setBackColor(Colour c)
     ensureImage();
     endPainting();
     m_image.fill(toQColor(c));
+    m_eraseBeforeDrawing = false;
     forgetPlacedSprites();
     scheduleUpdate();
 }
@@ -229,6 +249,7 @@ void Surface::cls()
     ensureImage();
     endPainting();
     m_image.fill(toQColor(m_backColor));
+    m_eraseBeforeDrawing = false;
     forgetPlacedSprites();
     m_currentX = 0;
     m_currentY = 0;
@@ -251,7 +272,7 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
     if (!recordAndMoveTo(op, x2, y2, {x1, y1, x2, y2}))
         return;
 
-    ensureImage();
+    prepareImage();
     QPainter &p = imagePainter();
     QPen pen(toQColor(colour));
     pen.setWidth(m_drawWidth);
@@ -263,7 +284,6 @@ void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
             pen.setStyle(styles[m_drawStyle]);
     } else {
         pen.setCapStyle(Qt::RoundCap);
-        p.setRenderHint(QPainter::Antialiasing);
     }
     p.setPen(pen);
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
@@ -282,7 +302,7 @@ void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
     if (!recordAndMoveTo(op, x2, y2, {x1, y1, x2, y2}))
         return;
 
-    ensureImage();
+    prepareImage();
     // Whole pixels from the smaller to the larger corner, both included, so that boxes stacked
     // edge to edge leave no gap and a box of zero height still shows one row.
     const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
@@ -312,7 +332,7 @@ void Surface::circle(double x, double y, double r, Colour colour)
     if (!recordAndMoveTo(op, x, y, {x, y, r}))
         return;
 
-    ensureImage();
+    prepareImage();
     paintCircle(toPixels(x, y), std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
                 m_fillStyle == 0);
     scheduleUpdate();
@@ -321,7 +341,6 @@ void Surface::circle(double x, double y, double r, Colour colour)
 void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
 {
     const auto draw = [&](QPainter &p, QPointF centre) {
-        p.setRenderHint(QPainter::Antialiasing);
         QPen pen(toQColor(outline));
         pen.setWidth(m_drawWidth);
         p.setPen(pen);
@@ -388,7 +407,7 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
     if (!recordAndMoveTo(op, x, y, {x, y, r, start, end}))
         return;
 
-    ensureImage();
+    prepareImage();
     const double twoPi = 8 * std::atan(1.0);
     double span = std::fmod(end - start, twoPi);
     if (span <= 0)
@@ -397,7 +416,6 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
     const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
     const double toSixteenths = 180.0 / (twoPi / 2) * 16.0;
     QPainter &p = imagePainter();
-    p.setRenderHint(QPainter::Antialiasing);
     QPen pen(toQColor(colour));
     pen.setWidth(m_drawWidth);
     pen.setCapStyle(Qt::FlatCap);
@@ -422,14 +440,13 @@ void Surface::pset(double x, double y, Colour colour)
     if (!recordAndMoveTo(op, x, y, {x, y}))
         return;
 
-    ensureImage();
+    prepareImage();
     const QPointF c = toPixels(x, y);
     QPainter &p = imagePainter();
     touched(QRectF(c.x() - m_drawWidth, c.y() - m_drawWidth, 2 * m_drawWidth, 2 * m_drawWidth));
     if (m_drawWidth <= 1) {
         p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), toQColor(colour));
     } else {
-        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(toQColor(colour));
         p.drawEllipse(c, m_drawWidth / 2.0, m_drawWidth / 2.0);
@@ -446,6 +463,7 @@ QFont Surface::currentFont() const
         // Points at the screen's logical resolution, as the widgets measure them.
         f.setPixelSize(std::max(1, int(std::lround(m_fontSize * screenDpi() / 72.0))));
         f.setBold(m_fontBold);
+        f.setStyleStrategy(QFont::NoAntialias);
         const QFontMetricsF metrics(f);
         m_font = f;
         m_fontAscent = metrics.ascent();
@@ -468,10 +486,9 @@ void Surface::print(const QString &text)
     if (!finite({m_currentX, m_currentY})) {
         ++g_nonFinite;
     } else {
-        ensureImage();
+        prepareImage();
         const QPointF at = toPixels(m_currentX, m_currentY);
         QPainter &p = imagePainter();
-        p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(f);
         p.setPen(toQColor(m_foreColor));
         p.drawText(QPointF(at.x(), at.y() + m_fontAscent), text);

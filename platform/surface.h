@@ -131,6 +131,11 @@ public:
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
 
+    /// The next drawing operation starts on an image erased to the background colour; until then
+    /// the drawing as it stands stays on show. For a drawing made for another size: drawn again
+    /// at the new size, it would otherwise land on its old self at the old scale.
+    void eraseBeforeNextDrawing();
+
     /// The drawing as it stands (device pixels).
     const QImage &image() const;
 
@@ -151,6 +156,8 @@ protected:
 
 private:
     void ensureImage();
+    /// ensureImage(), then the erasure that eraseBeforeNextDrawing() asked for.
+    void prepareImage();
     DrawOp newOp(DrawOp::Kind kind, Colour colour) const;
     void record(DrawOp op);
     /// Records op, moves the current position to (x, y) and tells whether the coordinates are
@@ -193,6 +200,7 @@ private:
     void endPainting() const;
     void scheduleUpdate();
     bool m_updatePending = false;
+    bool m_eraseBeforeDrawing = false;
     bool m_userFrame = false;
     Frame m_frame;
     double m_currentX = 0, m_currentY = 0;

@@ -1,7 +1,9 @@
 # Shared by run.sh and test.sh: installs the Debian packages the build needs, when missing,
 # and configures and builds one tree.
-skiafoto_packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-  xvfb xdotool x11-utils)
+# pkg-config and libxcb1-dev: the build asks an X11 window manager for its frames; xvfb, openbox,
+# xdotool, x11-utils and imagemagick: the test that runs the program under a window manager.
+skiafoto_packages=(cmake g++ ninja-build pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
+  fonts-dejavu-core xvfb openbox xdotool x11-utils imagemagick)
 
 skiafoto_setup() {
   local missing=()

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program on a desktop: the display platform chosen on a Wayland session, and what the
+// window manager of an X11 desktop is asked and told (the frame it will put around a window, a
+// window kept out of the task bar).
+//
+// Names in this file: none transliterated.
+#pragma once
+
+#include <QByteArray>
+#include <QMargins>
+
+class QWidget;
+
+namespace platform {
+
+/// The Qt platform to run on when the user has chosen none: "xcb" (X11, through XWayland) on a
+/// Wayland session that offers an X server, because only there may a program place its own
+/// windows; empty (Qt's own choice) otherwise. The arguments are the values of QT_QPA_PLATFORM,
+/// XDG_SESSION_TYPE, WAYLAND_DISPLAY and DISPLAY.
+QByteArray displayPlatformFor(const QByteArray &chosen, const QByteArray &sessionType,
+                              const QByteArray &waylandDisplay, const QByteArray &x11Display);
+
+/// Sets QT_QPA_PLATFORM from displayPlatformFor() and the environment. Call it before the
+/// application object exists.
+void chooseDisplayPlatform();
+
+/// The frame the window manager puts around the top-level window w (left, top, right, bottom
+/// in pixels). Before w is first shown it is asked of an X11 window manager that answers
+/// _NET_REQUEST_FRAME_EXTENTS (the freedesktop hint for that purpose); once w is shown, it is
+/// the frame the window manager reports. Zero for a frameless window, without a window manager,
+/// and before the first show on other platforms.
+QMargins frameMargins(QWidget &w);
+
+/// Keeps the top-level window w out of the task bar and the pager (_NET_WM_STATE_SKIP_TASKBAR,
+/// _NET_WM_STATE_SKIP_PAGER on X11; nothing elsewhere). Call it before w is first shown.
+void keepOutOfTaskBar(QWidget &w);
+
+} // namespace platform

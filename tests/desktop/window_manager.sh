@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a virtual X server with a real window manager (openbox), checked through the
+# X server's own answers: after CONTINUE the four windows lie above the introduction and the
+# cylindrical-sources window is active; each outer frame (client area plus _NET_FRAME_EXTENTS)
+# fills its quarter of the work area and stays there; the titles are the captions; CALCULATIONS
+# leaves the windows it redraws pixel for pixel as they were. Run at 1920 x 1080 and 1366 x 768.
+#
+# Names in this file: none transliterated.
+#
+# Usage: window_manager.sh <path of the skiafoto program>
+# Exit status 77 (a skip) when a tool it needs is not installed.
+set -u
+program=$1
+
+for tool in Xvfb openbox xdotool xprop xwininfo import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (tools/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+export LC_ALL=C.UTF-8
+scratch=$(mktemp -d)
+chmod 700 "$scratch"
+export HOME=$scratch XDG_RUNTIME_DIR=$scratch
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null
+    wait "${pids[i]}" 2>/dev/null
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL ($size): $*"
+  failures=$((failures + 1))
+}
+
+# until <tries of 0.1 s> <command...>: runs the command until it succeeds.
+until_ok() {
+  local tries=$1
+  shift
+  for ((t = 0; t < tries; t++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
+stacking() { xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,//g'; }
+active() { xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/^.*# //'; }
+count_clients() { [ "$(stacking | wc -w)" -eq "$1" ]; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# The outer frame of a window: x y width height.
+outer() {
+  local x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^  Width:/ {w = $NF} /^  Height:/ {h = $NF} END {print x, y, w, h}')
+  read -r l r t b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS |
+    sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ',')
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+
+all_outer() { for w in "${windows[@]}"; do echo "$w $(outer "$w")"; done; }
+
+# shoot <name>: an image of each of the four windows.
+shoot() { for w in "${windows[@]}"; do import -window "$w" "$scratch/$1-$w.png"; done; }
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# Images of the windows, taken again until two in a row agree: the program has drawn and shown
+# what the last click asked for.
+settled() {
+  shoot settle-a
+  for ((t = 0; t < 30; t++)); do
+    sleep 0.3
+    shoot settle-b
+    local all=1
+    for w in "${windows[@]}"; do
+      same_image "$scratch/settle-a-$w.png" "$scratch/settle-b-$w.png" || all=0
+      mv "$scratch/settle-b-$w.png" "$scratch/settle-a-$w.png"
+    done
+    [ $all = 1 ] && return 0
+  done
+  return 1
+}
+
+check_screen() {
+  size=$1
+  local display_file=$scratch/display-$size
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" 2>"$scratch/xvfb.log" &
+  pids+=($!)
+  if ! until_ok 100 test -s "$display_file"; then
+    echo "SKIP: Xvfb does not start here"
+    cat "$scratch/xvfb.log"
+    exit 77
+  fi
+  export DISPLAY=:$(cat "$display_file")
+
+  openbox >"$scratch/openbox.log" 2>&1 &
+  pids+=($!)
+  until_ok 100 wm_running || { fail "openbox did not start"; cat "$scratch/openbox.log"; return; }
+
+  "$program" >"$scratch/program.log" 2>&1 &
+  pids+=($!)
+  until_ok 200 count_clients 1 || { fail "the introduction did not appear"; return; }
+  local intro
+  intro=$(stacking)
+  [ "$(title_of "$intro")" = "ΕΙΣΑΓΩΓΗ" ] || fail "introduction's title: '$(title_of "$intro")'"
+  xprop -id "$intro" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the introduction is listed in the task bar"
+  # Window managers of the GNOME family keep utility (tool) windows above the others.
+  xprop -id "$intro" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_NORMAL$' ||
+    fail "the introduction is a $(xprop -id "$intro" _NET_WM_WINDOW_TYPE)"
+  xprop -id "$intro" WM_CLASS | grep -qi '"skiafoto", "skiafoto"' ||
+    fail "window class: $(xprop -id "$intro" WM_CLASS)"
+
+  local wx wy ww wh
+  read -r wx wy ww wh < <(xprop -root -notype _NET_WORKAREA |
+    sed 's/^_NET_WORKAREA = //' | tr -d ',' | cut -d' ' -f1-4)
+  until_ok 50 test "$(outer "$intro")" = "$wx $wy $ww $wh" ||
+    fail "the introduction covers $(outer "$intro"), not the work area $wx $wy $ww $wh"
+
+  # CONTINUE stands at 1680, 5520 twips and is 3855 x 615 twips: its middle at 96 dots per inch.
+  xdotool mousemove --sync $((1680 * 96 / 1440 + 3855 * 96 / 2880)) \
+    $((5520 * 96 / 1440 + 615 * 96 / 2880)) click 1
+  until_ok 300 count_clients 5 || { fail "CONTINUE did not show four windows"; return; }
+
+  declare -A expected
+  local hw=$(((ww + 1) / 2)) hh=$(((wh + 1) / 2))
+  expected["CYLINDRICAL SOURCES"]="$wx $wy $hw $hh"
+  expected["Intensity of light for linear source"]="$((wx + hw)) $wy $((ww - hw)) $hh"
+  expected["Linear Source"]="$wx $((wy + hh)) $hw $((wh - hh))"
+  expected["INTENSITY OF LIGHT "]="$((wx + hw)) $((wy + hh)) $((ww - hw)) $((wh - hh))"
+
+  windows=()
+  local order
+  read -r -a order < <(stacking)
+  [ "${order[0]}" = "$intro" ] || fail "the introduction is not at the bottom: ${order[*]}"
+  declare -A id
+  for w in "${order[@]:1}"; do
+    windows+=("$w")
+    local t
+    t=$(title_of "$w")
+    [ -n "${expected[$t]+set}" ] || fail "a window titled '$t'"
+    id[$t]=$w
+  done
+  [ ${#id[@]} -eq 4 ] || fail "titles: $(for w in "${windows[@]}"; do echo -n "'$(title_of "$w")' "; done)"
+  until_ok 50 test "$(active)" = "${id[CYLINDRICAL SOURCES]:-none}" ||
+    fail "the active window is $(title_of "$(active)"), not CYLINDRICAL SOURCES"
+
+  frames_in_place() {
+    for t in "${!id[@]}"; do
+      [ "$(outer "${id[$t]}")" = "${expected[$t]}" ] || return 1
+    done
+  }
+  if ! until_ok 50 frames_in_place; then
+    for t in "${!id[@]}"; do
+      fail "'$t': outer frame $(outer "${id[$t]}"), its quarter ${expected[$t]}"
+    done
+  fi
+  settled || fail "the windows keep changing after CONTINUE"
+  local placed
+  placed=$(all_outer)
+  shoot continue
+
+  # CALCULATIONS (3000, 0 twips, 1575 x 615) builds the view again: the cylindrical-sources
+  # window now fills its first disc, the other three are drawn exactly as before.
+  local a=${id[CYLINDRICAL SOURCES]}
+  xdotool mousemove --sync --window "$a" $((3000 * 96 / 1440 + 50)) 20 click 1
+  changed() {
+    import -window "$a" "$scratch/now.png"
+    ! same_image "$scratch/now.png" "$scratch/continue-$a.png"
+  }
+  until_ok 100 changed || fail "CALCULATIONS changed nothing"
+  settled || fail "the windows keep changing after CALCULATIONS"
+  shoot calculations
+  for t in "Linear Source" "INTENSITY OF LIGHT " "Intensity of light for linear source"; do
+    local w=${id[$t]}
+    same_image "$scratch/continue-$w.png" "$scratch/calculations-$w.png" ||
+      fail "'$t' after CALCULATIONS differs from after CONTINUE in" \
+        "$(compare -metric AE "$scratch/continue-$w.png" "$scratch/calculations-$w.png" null: 2>&1) pixels"
+  done
+
+  # Again: now every window, the cylindrical-sources one included, must stay as it was.
+  xdotool mousemove --sync --window "$a" $((3000 * 96 / 1440 + 50)) 20 click 1
+  sleep 1
+  settled || fail "the windows keep changing after a second CALCULATIONS"
+  shoot again
+  for t in "${!id[@]}"; do
+    local w=${id[$t]}
+    same_image "$scratch/calculations-$w.png" "$scratch/again-$w.png" ||
+      fail "'$t' after a second CALCULATIONS differs in" \
+        "$(compare -metric AE "$scratch/calculations-$w.png" "$scratch/again-$w.png" null: 2>&1) pixels"
+  done
+  [ "$(all_outer)" = "$placed" ] || fail "windows moved: $placed -> $(all_outer)"
+  [ "$(stacking | cut -d' ' -f1)" = "$intro" ] || fail "the introduction rose: $(stacking)"
+
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null
+    wait "${pids[i]}" 2>/dev/null
+  done
+  pids=()
+}
+
+check_screen 1920x1080
+check_screen 1366x768
+
+if [ $failures -gt 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "all checks passed"
