@@ -6,17 +6,25 @@
 #include "kernel/numeric.h"
 #include "kernel/tangents.h"
 
+#include <cmath>
+
 namespace cylindrical {
 
 namespace {
 
+// Steeper than this, a shadow line is the vertical tangent through the obstacle's end, which
+// never reaches the screen: its point of contact lies on the obstacle's line but for rounding
+// (a few 1e-14 units), while every slope the scene's whole-unit geometry gives stays far below.
+constexpr double kSteepestShadowLine = 1e6;
+
 // The line from the point of contact (a, b) through the obstacle's end (100, e) to the screen.
 void shadowLine(platform::Surface &s, double a, double b, double e, double xs, int style)
 {
-    if (a == 100)
+    const double slope = (e - b) / (100 - a);
+    if (!std::isfinite(slope) || std::fabs(slope) > kSteepestShadowLine)
         return;
     s.setDrawStyle(style);
-    s.line(a, b, xs, b + (e - b) / (100 - a) * (xs - a));
+    s.line(a, b, xs, b + slope * (xs - a));
 }
 
 } // namespace

@@ -98,6 +98,10 @@ TEST_F(RaysTest, AnEndInsideTheSourceHasNoShadowLinesAndNothingIsNaN)
         {30, 0, 60, 100, 8}, // a tall obstacle reaching past the source
         {30, 0, 70, 100, 6}, // the source touches x = 100: the tangent along it is left out
         {0, 0, 100, 0, 4}, // a point obstacle on the circle
+        // The source's rightmost point (100, −100) is on the obstacle's line: from each end, one
+        // tangent runs down that line and never reaches the screen; rounding puts its point of
+        // contact a hair off x = 100, and it must still be left out.
+        {0, -100, 100, 10, 6},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(testing::Message() << r.cx << "," << r.cy << " R " << r.R << " m " << r.m);

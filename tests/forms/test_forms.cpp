@@ -115,6 +115,30 @@ TEST_F(FormsTest, EveryControlHasItsDesignPlaceRangeStartAndVisibility)
     }
 }
 
+// A caption that does not fit its control as laid out may widen it, but the part it grew by
+// covers no other control, and the caption then fits.
+TEST_F(FormsTest, CaptionsFitWithoutCoveringAnotherControl)
+{
+    for (const ControlRow &row : kControls) {
+        if (!row.caption)
+            continue;
+        SCOPED_TRACE(row.name);
+        QWidget *w = row.get();
+        const QRect grown(px(row.left + row.width), w->y(),
+                          std::max(0, w->geometry().right() + 1 - px(row.left + row.width)),
+                          w->height());
+        if (!grown.isEmpty())
+            for (QWidget *other : w->parentWidget()->findChildren<QWidget *>(
+                     Qt::FindDirectChildrenOnly))
+                if (other != w)
+                    EXPECT_FALSE(grown.intersects(other->geometry()))
+                        << "covers " << other->metaObject()->className() << " at "
+                        << other->x() << "," << other->y();
+        EXPECT_LE(w->minimumSizeHint().width(), w->width());
+        EXPECT_LE(w->minimumSizeHint().height(), w->height());
+    }
+}
+
 // Every bar of both windows, its thumb at either end, clicked on each arrow and on the trough:
 // a click that points away from the end moves the value one step (or one large change) that
 // way; a click that points past the end leaves it there.
