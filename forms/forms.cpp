@@ -143,6 +143,7 @@ Apotelesma::Apotelesma()
     tabOrder({thesiy,  megethos,    Command1,  Command2, Command3, aktina,  xkentro,
               ykentro, piges2,      ykentro2,  xromata,  Label1,   Label2,  Label3,
               Label4,  synolikofos, epimerous, xaitham,  Label5,   Command4});
+    platform::fitCaptions(*this);
 }
 
 Grafiki::Grafiki()
@@ -168,6 +169,7 @@ Linearsource::Linearsource()
     Label4 = control<Label>(this, QStringLiteral("Label4"), 1800, 2880, 1935, 255);
     tabOrder(
         {diastasipigis, diastasiemp, thesiempodio, thesiothoni, Label1, Label2, Label3, Label4});
+    platform::fitCaptions(*this);
 }
 
 Diagrlinear::Diagrlinear()

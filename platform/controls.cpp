@@ -3,6 +3,9 @@
 #include "controls.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
@@ -61,23 +64,74 @@ double unitY(const QWidget &control, int px)
 
 } // namespace
 
+namespace {
+
+const char *const kDesignWidth = "designWidth";
+
+// The width the caption needs on one line. A push button needs its text and margins only: the
+// style's own minimum width of a button would widen even captions that fit.
+int neededWidth(const QWidget &control)
+{
+    if (const auto *button = qobject_cast<const QPushButton *>(&control)) {
+        const QStyle *style = button->style();
+        return button->fontMetrics().horizontalAdvance(button->text())
+            + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    return control.sizeHint().width();
+}
+
+// How wide the control may grow to the right before it covers a control beside it. Controls
+// that the layout lets touch by a pixel row at top or bottom do not count as beside it.
+int roomToTheRight(const QWidget &control)
+{
+    int room = std::numeric_limits<int>::max();
+    if (!control.parentWidget())
+        return room;
+    const int top = control.y() + 1, bottom = control.y() + control.height() - 1;
+    for (const QWidget *other :
+         control.parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == &control || other->isWindow() || other->x() <= control.x())
+            continue;
+        if (other->y() < bottom && other->y() + other->height() > top)
+            room = std::min(room, other->x() - control.x());
+    }
+    return room;
+}
+
+} // namespace
+
 void fitCaption(QWidget &control)
 {
     // A caption wider than its control's design width would be cut off: the control grows to
-    // the right to show it whole. Labels that wrap their text keep their width.
+    // the right to show it whole, as far as the next control beside it. A check box that still
+    // cannot show it on one line wraps it. Labels that wrap their text keep their width.
     if (const auto *label = qobject_cast<const QLabel *>(&control); label && label->wordWrap())
         return;
-    const int wanted = control.sizeHint().width();
-    if (wanted > control.width())
-        control.resize(wanted, control.height());
+    const QVariant design = control.property(kDesignWidth);
+    const int base = design.isValid() ? design.toInt() : control.width();
+    const int wanted = neededWidth(control);
+    const int width = std::max(base, std::min(wanted, roomToTheRight(control)));
+    control.resize(width, control.height());
+    if (auto *box = qobject_cast<CheckBox *>(&control))
+        box->setWrapsCaption(wanted > width);
+}
+
+void fitCaptions(QWidget &window)
+{
+    for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
+            fitCaption(*control);
 }
 
 void place(QWidget &control, double left, double top, double width, double height)
 {
     control.setGeometry(pixelX(control, left), pixelY(control, top), pixelWidth(control, width),
                         pixelHeight(control, height));
-    if (!qobject_cast<QAbstractSlider *>(&control))
+    if (!qobject_cast<QAbstractSlider *>(&control)) {
+        control.setProperty(kDesignWidth, control.width());
         fitCaption(control);
+    }
 }
 
 double controlLeft(const QWidget &control)
@@ -201,6 +255,66 @@ CheckBox::CheckBox(const QString &caption, QWidget *parent)
     : QCheckBox(caption, parent)
 {
     connect(this, &QCheckBox::toggled, this, &CheckBox::clickEvent);
+}
+
+void CheckBox::setWrapsCaption(bool wraps)
+{
+    if (wraps != m_wraps) {
+        m_wraps = wraps;
+        update();
+    }
+}
+
+QRect CheckBox::captionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+}
+
+QFont CheckBox::captionFont() const
+{
+    // The control's own font when the broken caption fits its height; otherwise the largest
+    // smaller size that fits, down to 6 points.
+    QFont f = font();
+    if (!m_wraps)
+        return f;
+    const QRect room = captionRect();
+    for (double size = f.pointSizeF(); size >= 6; size -= 0.5) {
+        f.setPointSizeF(size);
+        const QRect needed = QFontMetrics(f).boundingRect(
+            QRect(0, 0, room.width(), 10 * room.height()), Qt::TextWordWrap, text());
+        if (needed.height() <= room.height() && needed.width() <= room.width())
+            break;
+    }
+    return f;
+}
+
+void CheckBox::paintEvent(QPaintEvent *event)
+{
+    if (!m_wraps) {
+        QCheckBox::paintEvent(event);
+        return;
+    }
+    // The indicator as the style draws it, and the caption broken into lines beside it.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    const QRect text = captionRect();
+    painter.setFont(captionFont());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                          caption);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent)

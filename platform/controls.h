@@ -15,8 +15,12 @@
 
 namespace platform {
 
-/// Widens a control whose caption is wider than the control, keeping its left edge.
+/// Widens a control whose caption is wider than its design width, keeping its left edge, as far
+/// as the next control beside it; a check box that still cannot show its caption on one line
+/// breaks it into lines.
 void fitCaption(QWidget &control);
+/// Fits the captions of every control of a window, once all of them are in their places.
+void fitCaptions(QWidget &window);
 
 /// Places a control at a rectangle of its window's current frame (twips until the window's
 /// frame is set, user units after). The rectangle's top-left corner is (left, top). A caption that
@@ -76,9 +80,22 @@ public:
     CheckBox(const QString &caption, QWidget *parent);
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v) { setChecked(v != 0); }
+    /// Whether the caption is broken into lines to fit the control's width.
+    void setWrapsCaption(bool wraps);
+    bool wrapsCaption() const { return m_wraps; }
+    /// Where the caption is drawn, and in which font: a broken caption that would not fit the
+    /// control's height is drawn smaller.
+    QRect captionRect() const;
+    QFont captionFont() const;
 
 signals:
     void clickEvent();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_wraps = false;
 };
 
 /// An option button; the option buttons of one window form one group: choosing one clears the

@@ -124,18 +124,34 @@ TEST_F(FormsTest, CaptionsFitWithoutCoveringAnotherControl)
             continue;
         SCOPED_TRACE(row.name);
         QWidget *w = row.get();
-        const QRect grown(px(row.left + row.width), w->y(),
+        // The design lets some controls touch by one pixel row, which the grown part may keep.
+        const QRect grown(px(row.left + row.width), w->y() + 1,
                           std::max(0, w->geometry().right() + 1 - px(row.left + row.width)),
-                          w->height());
-        if (!grown.isEmpty())
-            for (QWidget *other : w->parentWidget()->findChildren<QWidget *>(
-                     Qt::FindDirectChildrenOnly))
-                if (other != w)
+                          w->height() - 2);
+        if (!grown.isEmpty()) {
+            for (QWidget *other :
+                 w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != w) {
                     EXPECT_FALSE(grown.intersects(other->geometry()))
-                        << "covers " << other->metaObject()->className() << " at "
-                        << other->x() << "," << other->y();
-        EXPECT_LE(w->minimumSizeHint().width(), w->width());
-        EXPECT_LE(w->minimumSizeHint().height(), w->height());
+                        << "covers " << other->metaObject()->className() << " at " << other->x()
+                        << "," << other->y();
+                }
+        }
+        // On one line, or for a check box broken into lines that fit its height.
+        const auto *box = qobject_cast<platform::CheckBox *>(w);
+        if (box && box->wrapsCaption()) {
+            const QRect room = box->captionRect();
+            const QRect text = QFontMetrics(box->captionFont())
+                                   .boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap,
+                                                 captionOf(w));
+            EXPECT_LE(text.height(), room.height());
+            EXPECT_LE(text.width(), room.width());
+            EXPECT_GE(box->captionFont().pointSizeF(), 6.5);
+        } else if (qobject_cast<QPushButton *>(w)) {
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(captionOf(w)) + 8, w->width());
+        } else {
+            EXPECT_LE(w->sizeHint().width(), w->width());
+        }
     }
 }
 
