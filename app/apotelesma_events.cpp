@@ -178,12 +178,14 @@ void thesiy_Change()
     auto &f = a();
     const double R = f.aktina->value();
     platform::setControlLeft(*f.thesiy, 350);
-    const double x = f.xkentro->value(), y = f.ykentro->value();
-    const double x2 = x, y2 = f.ykentro2->value() - 2 * R;
     const double xo = 200 * 0.5;
     const double m = f.megethos->value();
 
     redraw();
+    // The redraw may have pushed overlapping sources apart and written their bars: the value is
+    // that of the sources where it drew them.
+    const double x = f.xkentro->value(), y = f.ykentro->value();
+    const double x2 = x, y2 = f.ykentro2->value() - 2 * R;
 
     const double px = 200, py = f.thesiy->value();
     f.setCurrentX(200);

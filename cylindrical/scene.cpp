@@ -132,31 +132,30 @@ void raysOfSources(const Scene &s)
     }
 }
 
+double secondAboveOrBelow(double y, double y2bar, double R)
+{
+    // Above the first source when its bar is at 0 or below and can stand for that centre;
+    // otherwise below it, where the bar always can (its value is then the first source's y).
+    const double above = y + 2 * R;
+    return y2bar <= 0 && above + 2 * R <= 100 ? above : y - 2 * R;
+}
+
 void overlapCorrection(Scene &s)
 {
     if (!(std::fabs(s.y2 - s.y) < 2 * s.R))
         return;
     auto &a = forms::apotelesma();
-    // The second bar stands for a centre 2R below its value: it takes the value that stands for
-    // the moved centre when that lies within its range, and is left as it is otherwise (every
-    // redraw then moves the source again).
-    const auto writeSecond = [&](double y2) {
-        const double v = y2 + 2 * s.R;
-        if (v <= 100 && v >= -100)
-            a.ykentro2->setValue(int(v));
-    };
-    if (a.ykentro2->value() <= 0) {
-        s.y2 = s.y + 2 * s.R;
-        writeSecond(s.y2);
+    // The second bar stands for a centre 2R below its value, and it always takes the value that
+    // stands for the moved centre, so that every later view, band and value finds the source
+    // where this drawing shows it.
+    if (a.ykentro2->value() <= 0 || s.y - 2 * s.R >= 0) {
+        s.y2 = secondAboveOrBelow(s.y, a.ykentro2->value(), s.R);
+        a.ykentro2->setValue(int(std::lround(s.y2 + 2 * s.R)));
         a.Label5->setCaption(QStringLiteral("Yc2 =") + platform::format(s.y2, "0"));
-    } else if (s.y - 2 * s.R < 0) {
+    } else {
         s.y = s.y2 + 2 * s.R;
         a.ykentro->setValue(int(s.y));
         a.Label1->setCaption(QStringLiteral("yc = ") + platform::format(s.y, "0"));
-        a.Label5->setCaption(QStringLiteral("Yc2 =") + platform::format(s.y2, "0"));
-    } else {
-        s.y2 = s.y - 2 * s.R;
-        writeSecond(s.y2);
         a.Label5->setCaption(QStringLiteral("Yc2 =") + platform::format(s.y2, "0"));
     }
 }

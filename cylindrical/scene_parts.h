@@ -36,6 +36,10 @@ Scene readScene();
 /// coloured.
 void raysOfSources(const Scene &s);
 
+/// Where a second source that overlaps the first goes: its centre 2R above the first's (y) when
+/// its bar (y2bar) is at 0 or below and can stand for that centre, otherwise 2R below.
+double secondAboveOrBelow(double y, double y2bar, double R);
+
 /// Pushes two overlapping sources apart until they touch, writing the scroll bars (their change
 /// handlers run nested) and the labels "yc = " and "Yc2 =". Updates s.y and s.y2.
 void overlapCorrection(Scene &s);

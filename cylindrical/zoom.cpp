@@ -56,7 +56,7 @@ void megenthysi()
     Scene s = readScene();
     const double ky = frameAndFirstDisc(s);
     if (s.two && std::fabs(s.y - s.y2) < 2 * s.R)
-        s.y2 = a.ykentro2->value() <= 0 ? s.y + 2 * s.R : s.y - 2 * s.R;
+        s.y2 = secondAboveOrBelow(s.y, a.ykentro2->value(), s.R);
     a.setFillStyle(0);
     for (int i = 1; i <= 100; ++i) {
         if (!s.two) {

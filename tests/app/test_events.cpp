@@ -211,6 +211,41 @@ TEST_F(EventsTest, ValueAtTheExaminedPoint)
     EXPECT_EQ(opsOf(a(), DrawOp::Print).back().text, QStringLiteral("0.00"));
 }
 
+// Two sources, the first moved one step down into the second: the redraw pushes the second
+// source away. Every later view, value and build must find it where that redraw drew it.
+TEST_F(EventsTest, APushedSourceIsWhereEveryLaterViewAndValueFindsIt)
+{
+    const auto secondDiscs = [this] {
+        const double y = a().ykentro->value();
+        return opsWhere(a(), [y](const DrawOp &op) {
+            return op.kind == DrawOp::Circle && op.radius == 50 && op.y1 != y;
+        });
+    };
+    a().piges2->click();
+    a().ykentro->setValue(-1);
+    const auto drawn = secondDiscs();
+    ASSERT_FALSE(drawn.empty());
+    const double y2 = drawn.back().y1;
+    EXPECT_DOUBLE_EQ(std::fabs(y2 + 1), 100); // touching the first source
+    EXPECT_DOUBLE_EQ(a().ykentro2->value() - 100, y2); // and its bar says so
+
+    a().Command2->click(); // ZOOM
+    clearAllOps();
+    a().thesiy->setValue(150);
+    for (const DrawOp &disc : secondDiscs())
+        EXPECT_DOUBLE_EQ(disc.y1, y2);
+    const double v = (kernel::relativePhotometric(200, 150, 0, -1, 50, 100, 30)
+                      + kernel::relativePhotometric(200, 150, 0, y2, 50, 100, 30))
+        / 2;
+    EXPECT_EQ(opsOf(a(), DrawOp::Print).back().text, platform::format(v, "0.00"));
+
+    a().Command3->click(); // BACK
+    clearAllOps();
+    a().Command4->click(); // CALCULATIONS
+    for (const DrawOp &disc : secondDiscs())
+        EXPECT_DOUBLE_EQ(disc.y1, y2);
+}
+
 TEST_F(EventsTest, EndClosesEveryWindow)
 {
     a().Command1->click();

@@ -285,8 +285,9 @@ TEST_F(SceneTest, OverlappingSourcesArePushedApartUntilTheyTouch)
     const Row rows[] = {
         // The first source moves above the second; its bar follows, nested.
         {"first moves up", 50, 0, 50, 50, 50, "yc = 50", "Yc2 =-50", -50},
-        // The second moves above the first, beyond its bar's range: the bar stays.
-        {"second above, bar out of range", 60, -10, 0, -10, 0, "Y = -10", "Yc2 =110", 110},
+        // Above the first its bar could not stand for it (110 + 120 > 100): it goes below.
+        {"second below, as its bar cannot go above", 60, -10, 0, -10, -10, "Y = -10", "Yc2 =-130",
+         -130},
         // The second moves above the first and its bar follows.
         {"second above, bar follows", 10, -50, -40, -50, -10, "Y = -50", "Yc2 =-30", -30},
         // The second moves below the first.
