@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk through the real controls: arrows, troughs, drags and keys on every scroll
 // bar, clicks on every button (END excepted), check box and option, in any order, as a restless
-// student would. After each event everything that must always hold is checked; a failure prints
-// the seed and the events that led to it. SKIAFOTO_SEED chooses another walk.
+// student would. After each event everything that must always hold is checked, the drawing
+// included, and an arrow or trough click must have moved its bar the way it points unless the
+// bar stood at that end; a failure prints the seed and the events that led to it.
+// SKIAFOTO_SEED chooses another walk and SKIAFOTO_WALK_EVENTS its length.
 #include "../cylindrical/fixture.h"
 #include "app/eisagogiki.h"
+#include "drawing_checks.h"
 #include "invariants.h"
 
 #include "support/scrollbar_parts.h"
@@ -13,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace {
@@ -27,10 +31,12 @@ class RandomWalkTest : public testsupport::ProgramTest
 
 TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
 {
-    platform::Surface::setRecordingByDefault(false);
     unsigned seed = 20261212;
     if (const char *s = std::getenv("SKIAFOTO_SEED"))
         seed = unsigned(std::strtoul(s, nullptr, 10));
+    int events = 2500;
+    if (const char *s = std::getenv("SKIAFOTO_WALK_EVENTS"))
+        events = std::max(1, int(std::strtol(s, nullptr, 10)));
     std::mt19937 random(seed);
     const auto pick = [&](int n) {
         return int(random() % unsigned(n));
@@ -57,11 +63,13 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
     testsupport::LabelModel model;
     const quint64 nonFiniteBefore = platform::Surface::nonFiniteCount();
     std::vector<std::string> log;
-    const int events = 2500;
+    clearAllOps();
     for (int n = 0; n < events; ++n) {
         const int radiusBefore = a.aktina->value();
         const bool zoomBefore = forms::zoomflag == -1;
         std::string event;
+        std::string moved; // what an arrow or trough click did to its bar, when it did wrong
+        testsupport::Drawn drawn = testsupport::Drawn::Redraw;
         if (pick(3) == 0) {
             const int i = pick(int(std::size(buttons)));
             if (buttons[i]->isHidden()) {
@@ -70,6 +78,9 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
             }
             QTest::mouseClick(buttons[i], Qt::LeftButton);
             event = std::string("click ") + buttonNames[i];
+            if (buttons[i] == a.Command2 || buttons[i] == a.Command3 || buttons[i] == a.Command4
+                || buttons[i] == a.epimerous)
+                drawn = testsupport::Drawn::Build;
         } else {
             const int i = pick(int(std::size(bars)));
             platform::ScrollBar &bar = *bars[i];
@@ -77,6 +88,24 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
                 --n;
                 continue;
             }
+            if (&bar == a.thesiy)
+                drawn = testsupport::Drawn::ExaminedPoint;
+            // The value the click gave. A handler may write the bar again, nested; those changes
+            // reach this connection first, and the click's own change, which carries the value
+            // the click gave, reaches it last.
+            const int before = bar.value();
+            std::optional<int> first;
+            const auto watch = QObject::connect(&bar, &QAbstractSlider::valueChanged,
+                                                [&](int value) { first = value; });
+            // Whether a click on the part moved the bar the way the part points, by at most step.
+            const auto pointsRight = [&](bool towardsMax, int step) {
+                const int end = towardsMax ? bar.max() : bar.min();
+                const int way
+                    = (towardsMax ? bar.max() - bar.min() : bar.min() - bar.max()) > 0 ? 1 : -1;
+                if (before == end)
+                    return !first || *first == end;
+                return first && (*first - before) * way > 0 && std::abs(*first - before) <= step;
+            };
             static const QStyle::SubControl parts[]
                 = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
                    QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
@@ -85,17 +114,24 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
                 const int p = pick(2);
                 QTest::mouseClick(&bar, Qt::LeftButton, {}, partOf(bar, parts[p]).center());
                 event = std::string(p ? "next arrow on " : "previous arrow on ");
+                if (!pointsRight(p == 1, 1))
+                    moved = "the arrow moved it from " + std::to_string(before) + " to "
+                        + (first ? std::to_string(*first) : "nowhere") + "; ";
                 break;
             }
             case 1: {
                 const int p = 2 + pick(2);
                 const QRect trough = partOf(bar, parts[p]);
                 if (trough.isEmpty()) {
+                    QObject::disconnect(watch);
                     --n;
                     continue;
                 }
                 QTest::mouseClick(&bar, Qt::LeftButton, {}, trough.center());
                 event = std::string(p == 2 ? "trough before thumb on " : "trough after thumb on ");
+                if (!pointsRight(p == 3, bar.largeChange()))
+                    moved = "the trough click moved it from " + std::to_string(before) + " to "
+                        + (first ? std::to_string(*first) : "nowhere") + "; ";
                 break;
             }
             case 2: {
@@ -119,12 +155,14 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
             }
             }
             event += barNames[i];
+            QObject::disconnect(watch);
         }
         if (a.aktina->value() != radiusBefore && !zoomBefore)
             model.radiusShown = a.aktina->value();
         log.push_back(event);
 
-        const std::string broken = testsupport::violations(model);
+        const std::string broken
+            = moved + testsupport::violations(model) + testsupport::drawingViolations(drawn);
         const bool nonFinite = platform::Surface::nonFiniteCount() != nonFiniteBefore;
         if (!broken.empty() || nonFinite || !messages.messages().empty()) {
             std::string trail;

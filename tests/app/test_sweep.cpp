@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every state the controls can reach, on a grid: each bar at its two ends and an inner value, in
 // combination, with every check box and option on and off, in both views, through the real
-// handlers; and the linear source's four bars each through its whole range. Nothing may fail,
-// show a message, draw at a coordinate that is not a number, or leave a label telling another
-// value than its bar.
+// handlers, each control set through its own change so that its handler runs as the user's
+// would; and the linear source's four bars each through its whole range. Nothing may fail, show
+// a message, draw at a coordinate that is not a number, leave a label telling another value than
+// its bar, or draw what the sources that are on do not give.
 #include "../cylindrical/fixture.h"
 #include "app/apotelesma_events.h"
 #include "app/eisagogiki.h"
+#include "drawing_checks.h"
 #include "invariants.h"
 #include "linear/linearsource.h"
 
@@ -20,11 +22,14 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        platform::Surface::setRecordingByDefault(false); // counted, not recorded: faster
         app::eisagogiki_Command1_Click();
+        clearAllOps();
     }
-    void check(const char *where, const std::string &state)
+    void check(const char *where, const std::string &state,
+               testsupport::Drawn drawn = testsupport::Drawn::Redraw)
     {
+        const std::string wrong = testsupport::drawingViolations(drawn);
+        ASSERT_TRUE(wrong.empty()) << where << ": " << state << ": " << wrong;
         ASSERT_EQ(platform::Surface::nonFiniteCount(), nonFiniteBefore) << where << ": " << state;
         ASSERT_TRUE(messages.messages().empty())
             << where << ": " << state << ": " << messages.messages().front();
@@ -52,42 +57,41 @@ TEST_F(SweepTest, CylindricalSourcesInBothViews)
                             // Each combination of the three check boxes and the option buttons
                             // comes round with every few combinations of the bars.
                             const int flags = (combination * 5 + k) % 16;
-                            quietly(f.aktina, R);
+                            // Through the real changes, in the standard view: the labels
+                            // follow and two sources that overlap are pushed apart.
+                            f.aktina->setValue(R);
                             model.radiusShown = R;
-                            f.Label3->setCaption("R=" + platform::format(R, "0"));
-                            quietly(f.xkentro, x);
-                            f.Label2->setCaption("X=" + platform::format(x, "0"));
-                            quietly(f.ykentro, y);
-                            f.Label1->setCaption("Y=" + platform::format(y, "0"));
-                            quietly(f.ykentro2, y2);
-                            f.Label5->setCaption("Yc = " + platform::format(y2, "0"));
-                            quietly(f.megethos, m);
+                            f.xkentro->setValue(x);
+                            f.ykentro->setValue(y);
                             if (f.piges2->value() != (flags & 1))
                                 f.piges2->click(); // shows or hides the second bar, redraws
-                            quietly(f.xromata, (flags >> 1) & 1);
-                            quietly(f.xaitham, (flags >> 2) & 1);
-                            quietly(f.epimerous, bool(flags & 8));
-                            quietly(f.synolikofos, !(flags & 8));
+                            f.ykentro2->setValue(y2);
+                            f.megethos->setValue(m);
+                            f.xromata->setValue((flags >> 1) & 1);
+                            f.xaitham->setValue((flags >> 2) & 1);
+                            if (flags & 8 ? !f.epimerous->value() : !f.synolikofos->value())
+                                (flags & 8 ? f.epimerous : f.synolikofos)->click();
+                            check("controls set", "");
                             const std::string state = "R " + std::to_string(R) + " x "
                                 + std::to_string(x) + " y " + std::to_string(y) + " y2 "
                                 + std::to_string(y2) + " m " + std::to_string(m) + " flags "
                                 + std::to_string(flags);
 
                             app::Command4_Click(); // CALCULATIONS: the standard view built
-                            check("standard build", state);
+                            check("standard build", state, testsupport::Drawn::Build);
                             app::megethos_Change(); // a redraw
                             check("standard redraw", state);
                             app::Command2_Click(); // ZOOM: the zoom view built
-                            check("zoom build", state);
+                            check("zoom build", state, testsupport::Drawn::Build);
                             app::xaitham_Click(); // a redraw in the zoom view
                             check("zoom redraw", state);
                             for (int py : {-300, 300, 17}) {
-                                quietly(f.thesiy, py);
-                                app::thesiy_Change();
-                                check("examined point moved", state + " py " + std::to_string(py));
+                                f.thesiy->setValue(py);
+                                check("examined point moved", state + " py " + std::to_string(py),
+                                      testsupport::Drawn::ExaminedPoint);
                             }
                             app::Command3_Click(); // BACK
-                            check("back", state);
+                            check("back", state, testsupport::Drawn::Build);
                             states += 7;
                         }
     std::printf("cylindrical sources: %d states tried\n", states);
