@@ -148,20 +148,20 @@ public:
         for (const DrawOp &op : ops) {
             if (op.kind != DrawOp::Line || op.x2 != 200 || op.x1 >= 200)
                 continue;
-            int owner = -1, owners = 0;
+            std::vector<int> owners;
             for (size_t i = 0; i < on.size(); ++i)
-                if (touches(op, on[i])) {
-                    owner = int(i);
-                    ++owners;
-                }
-            if (owners > 1)
-                continue; // a tangent common to two touching sources, at their point of contact
-            if (owner < 0) {
+                if (touches(op, on[i]))
+                    owners.push_back(int(i));
+            if (owners.empty()) {
                 fail("a line to the screen from (" + std::to_string(op.x1) + ", "
                      + std::to_string(op.y1) + ") that touches no source");
                 continue;
             }
-            if (s.coloured && op.colour != (owner == 0 ? kRed : kGreen))
+            // A tangent common to two touching sources, at their point of contact, belongs to
+            // both; its colour and style are those of either.
+            const int owner = owners.front();
+            const bool shared = owners.size() > 1;
+            if (s.coloured && !shared && op.colour != (owner == 0 ? kRed : kGreen))
                 fail("a line of source " + std::to_string(owner + 1) + " not in its colour");
             if (std::fabs(op.y2 - s.py) <= 1e-6 * (1 + std::fabs(s.py)))
                 continue; // a ray to the examined point
@@ -177,8 +177,9 @@ public:
                      + " that reaches neither the examined point nor an end of the obstacle");
                 continue;
             }
-            ++throughEnd[size_t(owner)][end];
-            if (op.x1 < 100) {
+            for (const int i : owners)
+                ++throughEnd[size_t(i)][end];
+            if (op.x1 < 100 && !shared) {
                 // Left of the obstacle the line runs rightwards; the source lies above it or
                 // below. A line through the upper end with the source above bounds the full light.
                 const Source &c = on[size_t(owner)];

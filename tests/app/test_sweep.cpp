@@ -56,7 +56,7 @@ TEST_F(SweepTest, CylindricalSourcesInBothViews)
                         for (int k = 0; k < 4; ++k, ++combination) {
                             // Each combination of the three check boxes and the option buttons
                             // comes round with every few combinations of the bars.
-                            const int flags = (combination * 5 + k) % 16;
+                            const int flags = (combination * 7) % 16;
                             // Through the real changes, in the standard view: the labels
                             // follow and two sources that overlap are pushed apart.
                             f.aktina->setValue(R);
