@@ -11,6 +11,7 @@
 #include "platform/form.h"
 
 #include <QEvent>
+#include <QShortcut>
 #include <QString>
 
 namespace app {
@@ -80,6 +81,24 @@ void wireApotelesma()
     on(f.Command4, &Button::clickEvent, Command4_Click);
 }
 
+// A dragged thumb runs its bar's handler at each value it passes, so that the scene follows
+// the hand; the bar's change on release then runs it once more, as for any drag.
+void followDrags(QWidget &window)
+{
+    for (ScrollBar *bar : window.findChildren<ScrollBar *>())
+        QObject::connect(bar, &ScrollBar::dragged, bar, &ScrollBar::change);
+}
+
+// Escape in the zoom view does what BACK does.
+void escapeIsBack(forms::Apotelesma &f)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &f);
+    QObject::connect(escape, &QShortcut::activated, &f, [&f] {
+        if (forms::zoomflag == -1 && f.Command3->isVisible())
+            f.Command3->click();
+    });
+}
+
 void wire(FormId id)
 {
     switch (id) {
@@ -90,9 +109,12 @@ void wire(FormId id)
     case FormId::apotelesma:
         wireApotelesma();
         endOnClose(forms::apotelesma());
+        followDrags(forms::apotelesma());
+        escapeIsBack(forms::apotelesma());
         break;
     case FormId::linearsource:
         wireLinearsource();
+        followDrags(forms::linearsource());
         break;
     case FormId::grafiki:
     case FormId::diagrlinear:

@@ -3,6 +3,7 @@
 #include "controls.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -172,6 +173,36 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::change);
     connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::mirrorStep);
+    connect(this, &QAbstractSlider::sliderPressed, this, [this] { m_pressedAt = value(); });
+    connect(this, &QAbstractSlider::sliderMoved, this, &ScrollBar::follow);
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
+        // The value followed the thumb without raising change(): raise it once, now.
+        if (value() != m_pressedAt)
+            emit change();
+    });
+}
+
+void ScrollBar::follow(int position)
+{
+    if (!isSliderDown() || position == value())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        QScrollBar::setValue(position);
+    }
+    emit dragged();
+}
+
+void ScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style draws no focus mark on a scroll bar: a bar the keys will move is framed in the
+    // highlight colour.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ScrollBar::setMinMax(int min, int max)
@@ -352,6 +383,18 @@ Button::Button(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
     connect(this, &QPushButton::clicked, this, &Button::clickEvent);
+}
+
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    // A button outside a dialog takes only Space; Return and Enter press it too.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void Label::setCaption(const QString &caption)

@@ -39,7 +39,8 @@ void setControlHeight(QWidget &control, double height);
 /// in the trough by the large change, both in the direction the click points; the keys move it
 /// likewise in screen terms (Left/Up towards the Min end, Page Up/Down, Home/End). change() is
 /// raised once per arrow or trough step, once when a dragged thumb is released, and at once,
-/// nested, when code writes a different value.
+/// nested, when code writes a different value. While the thumb is dragged, the value follows it
+/// and dragged() is raised at each new value, so that a window can show where the thumb is.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -59,16 +60,21 @@ public:
 
 signals:
     void change();
+    /// The thumb, dragged, stands at a new value; change() follows when it is released.
+    void dragged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void mirrorStep(int action);
+    void follow(int position);
     int towardsMin() const { return m_min > m_max ? 1 : -1; }
 
     int m_min = 0;
     int m_max = 100;
+    int m_pressedAt = 0; ///< the value when the thumb was grabbed
 };
 
 /// A check box whose value is 0 or 1; clickEvent() is raised whenever the value changes.
@@ -120,7 +126,8 @@ private:
     void clearOthers();
 };
 
-/// A push button; clickEvent() is raised when it is pressed.
+/// A push button; clickEvent() is raised when it is pressed, by the mouse or, when it has the
+/// focus, by Space, Return or Enter.
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -131,6 +138,9 @@ public:
 
 signals:
     void clickEvent();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 /// A label with a transparent background.

@@ -8,6 +8,7 @@
 #include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
 #include "platform/format.h"
+#include "support/scrollbar_parts.h"
 
 #include <QTest>
 
@@ -291,4 +292,26 @@ TEST_F(EventsTest, IntroductionFrameTextsAndDiagram)
     EXPECT_LT(arcs[0].start, arcs[0].end);
     EXPECT_LT(arcs[0].end, 4 * std::atan(1.0));
     EXPECT_TRUE(testsupport::allFinite(intro));
+}
+
+// While the obstacle's bar is dragged, the scene shows the obstacle at the size under the thumb;
+// the release runs the handler once more, for the size it leaves.
+TEST_F(EventsTest, TheSceneFollowsADraggedThumb)
+{
+    auto &bar = *a().megethos;
+    const QPoint grab = testsupport::partOf(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+    for (int dy = 10; dy <= 40; dy += 10) {
+        clearAllOps();
+        QTest::mouseMove(&bar, grab + QPoint(0, dy));
+        const auto obstacle = opsWhere(a(), [](const DrawOp &op) {
+            return op.kind == DrawOp::Line && op.x1 == 100 && op.x2 == 100;
+        });
+        ASSERT_FALSE(obstacle.empty()) << dy;
+        EXPECT_DOUBLE_EQ(obstacle.back().y1, bar.value());
+        EXPECT_GT(bar.value(), 30);
+    }
+    clearAllOps();
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab + QPoint(0, 40));
+    EXPECT_FALSE(opsOf(a(), DrawOp::Line).empty());
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program from the keyboard: Tab visits every control that takes focus in the design's order,
 // a focused scroll bar moves with the arrows, Page Up/Down, Home and End the way its thumb moves,
-// and buttons, check boxes and options answer Space.
+// buttons, check boxes and options answer Space, buttons Return and Enter too, Escape leaves
+// the zoom view, and a focused scroll bar shows it.
 #include "../cylindrical/fixture.h"
 #include "app/eisagogiki.h"
 
@@ -105,4 +106,36 @@ TEST_F(KeyboardTest, ButtonsCheckBoxesAndOptionsAnswerSpace)
     f.Command2->setFocus();
     QTest::keyClick(f.Command2, Qt::Key_Space);
     EXPECT_EQ(forms::zoomflag, -1);
+}
+
+TEST_F(KeyboardTest, ReturnAndEnterPressAFocusedButtonAndEscapeLeavesTheZoomView)
+{
+    auto &f = a();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
+        f.Command2->setFocus();
+        QTest::keyClick(f.Command2, key); // ZOOM
+        EXPECT_EQ(forms::zoomflag, -1);
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(f.aktina, Qt::Key_Escape); // BACK, from whichever control has the focus
+        EXPECT_EQ(forms::zoomflag, 0);
+        EXPECT_FALSE(f.synolikofos->isHidden());
+    }
+    // In the standard view Escape does nothing.
+    clearAllOps();
+    QTest::keyClick(f.aktina, Qt::Key_Escape);
+    EXPECT_TRUE(f.ops().empty());
+}
+
+TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMark)
+{
+    auto &f = a();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.Command1->setFocus();
+    const QImage without = f.aktina->grab().toImage();
+    f.aktina->setFocus();
+    ASSERT_TRUE(f.aktina->hasFocus());
+    EXPECT_NE(f.aktina->grab().toImage(), without);
 }

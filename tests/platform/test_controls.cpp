@@ -112,6 +112,36 @@ TEST_F(ScrollBarTest, DragRaisesChangeOnceOnRelease)
     EXPECT_LT(seen[0], 0); // dragged right, towards Max (−100)
 }
 
+TEST_F(ScrollBarTest, TheValueFollowsADraggedThumbAndChangeComesOnceOnRelease)
+{
+    make(100, -100, 10, 0);
+    std::vector<int> followed;
+    QObject::connect(bar, &ScrollBar::dragged, [&] { followed.push_back(bar->value()); });
+    const QPoint grab = partOf(*bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+    for (int dx = 10; dx <= 60; dx += 10) {
+        QTest::mouseMove(bar, grab + QPoint(dx, 0));
+        EXPECT_EQ(bar->value(), bar->sliderPosition());
+    }
+    EXPECT_TRUE(seen.empty());
+    ASSERT_GE(followed.size(), 3u);
+    for (size_t i = 1; i < followed.size(); ++i)
+        EXPECT_LT(followed[i], followed[i - 1]); // towards Max (−100), one new value each
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(60, 0));
+    EXPECT_EQ(seen, std::vector<int> {followed.back()});
+
+    // A drag that ends where it began raises no change.
+    followed.clear();
+    seen.clear();
+    const QPoint again = partOf(*bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, again);
+    QTest::mouseMove(bar, again + QPoint(30, 0));
+    QTest::mouseMove(bar, again);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, again);
+    EXPECT_EQ(followed.size(), 2u);
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(ScrollBarTest, WritingFromCodeRaisesChangeNestedAndOnlyForANewValue)
 {
     make(100, -100, 10, 0);
