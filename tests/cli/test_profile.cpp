@@ -53,6 +53,13 @@ std::string shellQuoted(const std::string &text)
     return result + "'";
 }
 
+// A file of this test process's own in the temporary folder: other runs of the suite may share
+// the folder at the same time.
+std::string tempFile(const char *name)
+{
+    return ::testing::TempDir() + "skiafoto_profile_" + std::to_string(getpid()) + "_" + name;
+}
+
 std::string slurp(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -65,11 +72,10 @@ std::string slurp(const std::string &path)
 // that is read back, unless it is /dev/null).
 Outcome run(const std::vector<std::string> &args, std::string outPath = "")
 {
-    const std::string dir = ::testing::TempDir();
     const bool keep = outPath.empty();
     if (keep)
-        outPath = dir + "skiafoto_profile_out.txt";
-    const std::string errPath = dir + "skiafoto_profile_err.txt";
+        outPath = tempFile("out.txt");
+    const std::string errPath = tempFile("err.txt");
     std::string command = shellQuoted(SKIAFOTO_PROFILE_EXE);
     for (const std::string &a : args)
         command.append(" ").append(shellQuoted(a));
@@ -89,7 +95,7 @@ Outcome run(const std::vector<std::string> &args, std::string outPath = "")
 // that and end by SIGXCPU instead of exiting.
 Outcome runInto(int out, const std::vector<std::string> &args)
 {
-    const std::string errPath = ::testing::TempDir() + "skiafoto_profile_err.txt";
+    const std::string errPath = tempFile("err.txt");
     std::vector<std::string> words = {SKIAFOTO_PROFILE_EXE};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
