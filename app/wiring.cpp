@@ -9,6 +9,7 @@
 #include "kernel/report.h"
 #include "linear/linearsource.h"
 #include "platform/form.h"
+#include "readout.h"
 
 #include <QEvent>
 #include <QString>
@@ -82,6 +83,7 @@ void wireApotelesma()
 
 void wire(FormId id)
 {
+    attachReadout(id);
     switch (id) {
     case FormId::eisagogiki:
         on(forms::eisagogiki().Command1, &platform::Button::clickEvent, eisagogiki_Command1_Click);
