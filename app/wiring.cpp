@@ -5,6 +5,7 @@
 #include "apotelesma_events.h"
 #include "cylindrical/graph.h"
 #include "eisagogiki.h"
+#include "export.h"
 #include "forms/forms.h"
 #include "kernel/report.h"
 #include "linear/linearsource.h"
@@ -84,6 +85,7 @@ void wireApotelesma()
 void wire(FormId id)
 {
     attachReadout(id);
+    attachExport(id);
     switch (id) {
     case FormId::eisagogiki:
         on(forms::eisagogiki().Command1, &platform::Button::clickEvent, eisagogiki_Command1_Click);
