@@ -5,10 +5,12 @@
 #include "apotelesma_events.h"
 #include "cylindrical/graph.h"
 #include "eisagogiki.h"
+#include "export.h"
 #include "forms/forms.h"
 #include "kernel/report.h"
 #include "linear/linearsource.h"
 #include "platform/form.h"
+#include "readout.h"
 
 #include <QEvent>
 #include <QShortcut>
@@ -101,6 +103,8 @@ void escapeIsBack(forms::Apotelesma &f)
 
 void wire(FormId id)
 {
+    attachReadout(id);
+    attachExport(id);
     switch (id) {
     case FormId::eisagogiki:
         on(forms::eisagogiki().Command1, &platform::Button::clickEvent, eisagogiki_Command1_Click);

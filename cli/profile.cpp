@@ -9,12 +9,8 @@
 //   kataskevi     κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
 //   logos         λόγος           "ratio": the field of the construction that holds φ/θ
 //   grammiki      γραμμική        "linear": the light fraction of the linear source
-#include "kernel/angles.h"
-#include "kernel/lightvalues.h"
-#include "kernel/linear.h"
-#include "kernel/photometry.h"
+#include "kernel/profiletext.h"
 #include "kernel/report.h"
-#include "kernel/tangents.h"
 
 #include <cerrno>
 #include <cmath>
@@ -29,8 +25,7 @@
 namespace {
 
 constexpr const char *kProgram = "skiafoto-profile";
-constexpr double kScreenX = 200; // the screen line of the cylindrical scene
-constexpr double kObstacleX = 100; // the obstacle's line of the cylindrical scene
+constexpr double kScreenX = kernel::kCylindricalScreenX;
 constexpr double kMaxRows = 1e7;
 // Far beyond any scene, and small enough that squares and their products stay finite.
 constexpr double kMaxMagnitude = 1e9;
@@ -41,6 +36,9 @@ constexpr const char *kUsage =
                                [--from Y0] [--to Y1] [--step STEP]
   skiafoto-profile linear [--screen S] [--obstacle-at P] [--obstacle-half H] [--source-half L]
                           [--from Y0] [--to Y1] [--step STEP]
+  skiafoto-profile zones [--radius R] [--source CX,CY [--source CX,CY]] [--obstacle M]
+  skiafoto-profile linear-zones [--screen S] [--obstacle-at P] [--obstacle-half H]
+                                [--source-half L]
   skiafoto-profile --help
 
 Prints the light along a screen as CSV: a header, then one row per height y, from Y0 to Y1
@@ -62,6 +60,16 @@ linear       A source on x = 0 from -L to L (default 15), an obstacle on x = P (
              from -H to H (default 10) and the screen on x = S (default -30); heights -40 to 40
              in steps of 0.5. Columns: y, fraction (the part of the source seen, 0 to 1).
              Needs S < P < 0, H > 0 and L > 0.
+
+zones        The shadow zones on the screen of the cylindrical scene (options as for
+linear-zones cylindrical) or of the linear scene (options as for linear), without heights.
+             Columns: source (1 or 2; always 1 for the linear source), zone ("full shadow" or
+             "half-shadow"), from, to, width: one row per interval, each source's full shadow
+             first, then its half-shadows from below. Heights outside every row are full
+             light. An end is inf or -inf where the zone reaches along the whole screen line
+             (a source that touches the obstacle's line x = 100); a source reaching across
+             that line is half-shadow everywhere, as the measures give it. An obstacle of
+             size 0 gives the header alone.
 
 Numbers are finite decimals of magnitude at most 1e9; STEP > 0, and at most 10000000 rows.
 Numbers print with 12 significant digits. Exit status: 0; 2 on bad input; 1 when standard
@@ -238,12 +246,6 @@ double heightAt(const Heights &h, long long i)
     return h.from + h.direction * static_cast<double>(i) * h.step;
 }
 
-void cell(double value, bool last = false)
-{
-    // + 0.0 turns −0 into 0.
-    checked(std::printf("%.12g%c", value + 0.0, last ? '\n' : ','));
-}
-
 // Kernel messages cannot arise from validated input; should one, it goes to standard error
 // instead of piling up in memory.
 class StderrNotifier : public kernel::Notifier
@@ -255,29 +257,45 @@ public:
     }
 };
 
-struct Source
+void put(const std::string &text)
 {
-    double cx = 0;
-    double cy = 0;
+    checked(std::fputs(text.c_str(), stdout));
+}
+
+// The options of a scene, and those of the heights when the mode prints rows along the screen.
+std::vector<Option> withHeights(std::vector<Option> options, bool heights)
+{
+    if (heights) {
+        options.push_back({"--from", "expected the first height"});
+        options.push_back({"--to", "expected the last height"});
+        options.push_back({"--step", "expected a number greater than 0"});
+    }
+    return options;
+}
+
+struct CylindricalRun
+{
+    kernel::CylindricalScene scene;
+    Heights heights;
 };
 
-void cylindrical(int argc, char **argv)
+CylindricalRun cylindricalScene(int argc, char **argv, std::string_view mode, bool rows)
 {
-    const std::vector<Option> options = {
-        {"--radius", "expected a radius greater than 0"},
-        {"--source", "expected CX,CY, two numbers separated by a comma", true},
-        {"--obstacle", "expected an obstacle half-height of 0 or more"},
-        {"--from", "expected the first height"},
-        {"--to", "expected the last height"},
-        {"--step", "expected a number greater than 0"},
-    };
-    const std::vector<Given> given = collect(argc, argv, "cylindrical", options);
+    const std::vector<Option> options = withHeights(
+        {
+            {"--radius", "expected a radius greater than 0"},
+            {"--source", "expected CX,CY, two numbers separated by a comma", true},
+            {"--obstacle", "expected an obstacle half-height of 0 or more"},
+        },
+        rows);
+    const std::vector<Given> given = collect(argc, argv, mode, options);
 
+    CylindricalRun run;
     const double r = numberOr(given, options, "--radius", 50);
     if (!(r > 0))
         refuse("--radius: " + show(r) + " is not allowed; expected a radius greater than 0");
 
-    std::vector<Source> sources;
+    std::vector<kernel::SourceCentre> sources;
     for (const Given &g : given) {
         if (g.name != "--source")
             continue;
@@ -288,14 +306,14 @@ void cylindrical(int argc, char **argv)
         if (comma == std::string_view::npos)
             refuse("--source: '" + std::string(g.value)
                    + "' is not allowed; expected CX,CY, two numbers separated by a comma");
-        Source s;
+        kernel::SourceCentre s;
         s.cx = number(option, g.value.substr(0, comma));
         s.cy = number(option, g.value.substr(comma + 1));
         sources.push_back(s);
     }
     if (sources.empty())
         sources.push_back({});
-    for (const Source &s : sources)
+    for (const kernel::SourceCentre &s : sources)
         if (!(s.cx + r < kScreenX))
             refuse("--source: " + show(s.cx) + "," + show(s.cy)
                    + " reaches the screen line x = 200 with radius " + show(r)
@@ -305,52 +323,46 @@ void cylindrical(int argc, char **argv)
     if (!(m >= 0))
         refuse("--obstacle: " + show(m)
                + " is not allowed; expected an obstacle half-height of 0 or more");
-    const Heights h = heights(given, options, -300, 300, 1);
-
-    checked(std::printf("y"));
-    for (std::size_t i = 1; i <= sources.size(); ++i)
-        checked(std::printf(",photometric_%zu,relative_%zu,arc_%zu,ratio_%zu", i, i, i, i));
-    checked(std::printf(sources.size() == 2 ? ",relative_mean,arc_mean\n" : "\n"));
-
-    for (long long i = 0; i < h.rows; ++i) {
-        const double y = heightAt(h, i);
-        cell(y);
-        double relativeSum = 0;
-        double arcSum = 0;
-        for (std::size_t k = 0; k < sources.size(); ++k) {
-            const Source &s = sources[k];
-            const double photometric
-                = kernel::fotometriko(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
-            const double relative
-                = kernel::relativePhotometric(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
-            const double arc = kernel::logosgonion(kScreenX, y, s.cx, s.cy, r, kObstacleX, m);
-            const double ratio = kernel::kataskevi(s.cx, s.cy, r, kScreenX, y, kObstacleX, m).logos;
-            relativeSum += relative;
-            arcSum += arc;
-            cell(photometric);
-            cell(relative);
-            cell(arc);
-            cell(ratio, sources.size() == 1);
-        }
-        if (sources.size() == 2) {
-            cell(relativeSum / 2);
-            cell(arcSum / 2, true);
-        }
-    }
+    run.scene = {r, sources, m};
+    if (rows)
+        run.heights = heights(given, options, -300, 300, 1);
+    return run;
 }
 
-void linear(int argc, char **argv)
+void cylindrical(int argc, char **argv)
 {
-    const std::vector<Option> options = {
-        {"--screen", "expected the screen's x, below the obstacle's x"},
-        {"--obstacle-at", "expected the obstacle's x, between the screen's x and 0"},
-        {"--obstacle-half", "expected an obstacle half-height greater than 0"},
-        {"--source-half", "expected a source half-length greater than 0"},
-        {"--from", "expected the first height"},
-        {"--to", "expected the last height"},
-        {"--step", "expected a number greater than 0"},
-    };
-    const std::vector<Given> given = collect(argc, argv, "linear", options);
+    const CylindricalRun run = cylindricalScene(argc, argv, "cylindrical", true);
+    put(kernel::cylindricalHeader(run.scene.sources.size()));
+    for (long long i = 0; i < run.heights.rows; ++i)
+        put(kernel::cylindricalRow(run.scene, heightAt(run.heights, i)));
+}
+
+void cylindricalZones(int argc, char **argv)
+{
+    const CylindricalRun run = cylindricalScene(argc, argv, "zones", false);
+    put(kernel::zonesHeader());
+    const std::vector<kernel::Zones> zones = kernel::cylindricalSceneZones(run.scene);
+    for (std::size_t k = 0; k < zones.size(); ++k)
+        put(kernel::zonesRows(k + 1, zones[k]));
+}
+
+struct LinearRun
+{
+    kernel::LinearScene scene;
+    Heights heights;
+};
+
+LinearRun linearScene(int argc, char **argv, std::string_view mode, bool rows)
+{
+    const std::vector<Option> options = withHeights(
+        {
+            {"--screen", "expected the screen's x, below the obstacle's x"},
+            {"--obstacle-at", "expected the obstacle's x, between the screen's x and 0"},
+            {"--obstacle-half", "expected an obstacle half-height greater than 0"},
+            {"--source-half", "expected a source half-length greater than 0"},
+        },
+        rows);
+    const std::vector<Given> given = collect(argc, argv, mode, options);
 
     const double s = numberOr(given, options, "--screen", -30);
     const double p = numberOr(given, options, "--obstacle-at", -15);
@@ -365,14 +377,26 @@ void linear(int argc, char **argv)
     if (!(L > 0))
         refuse("--source-half: " + show(L)
                + " is not allowed; expected a source half-length greater than 0");
-    const Heights h = heights(given, options, -40, 40, 0.5);
+    LinearRun run;
+    run.scene = {s, p, half, L};
+    if (rows)
+        run.heights = heights(given, options, -40, 40, 0.5);
+    return run;
+}
 
-    checked(std::printf("y,fraction\n"));
-    for (long long i = 0; i < h.rows; ++i) {
-        const double y = heightAt(h, i);
-        cell(y);
-        cell(kernel::grammiki(s, y, half, -half, p, L), true);
-    }
+void linear(int argc, char **argv)
+{
+    const LinearRun run = linearScene(argc, argv, "linear", true);
+    put(kernel::linearHeader());
+    for (long long i = 0; i < run.heights.rows; ++i)
+        put(kernel::linearRow(run.scene, heightAt(run.heights, i)));
+}
+
+void linearZones(int argc, char **argv)
+{
+    const LinearRun run = linearScene(argc, argv, "linear-zones", false);
+    put(kernel::zonesHeader());
+    put(kernel::zonesRows(1, kernel::linearSceneZones(run.scene)));
 }
 
 } // namespace
@@ -398,6 +422,14 @@ int main(int argc, char **argv)
     }
     if (mode == "linear") {
         linear(argc, argv);
+        return flushed();
+    }
+    if (mode == "zones") {
+        cylindricalZones(argc, argv);
+        return flushed();
+    }
+    if (mode == "linear-zones") {
+        linearZones(argc, argv);
         return flushed();
     }
     if (mode.starts_with("-"))

@@ -227,6 +227,9 @@ bool Surface::recordAndMoveTo(const DrawOp &op, double x, double y,
 
 void Surface::record(DrawOp op)
 {
+    // An erasure, or the first operation after one was asked for, starts a new drawing.
+    if (m_currentDrawingOnly && (op.kind == DrawOp::Cls || m_eraseBeforeDrawing))
+        m_ops.clear();
     if (m_recording) {
         op.serial = ++g_serial;
         m_ops.push_back(std::move(op));
@@ -236,6 +239,8 @@ void Surface::record(DrawOp op)
 void Surface::setBackColor(Colour c)
 {
     m_backColor = c;
+    if (m_currentDrawingOnly)
+        m_ops.clear();
     ensureImage();
     endPainting();
     m_image.fill(toQColor(c));

@@ -144,6 +144,9 @@ public:
     bool isRecording() const { return m_recording; }
     const std::vector<DrawOp> &ops() const { return m_ops; }
     void clearOps() { m_ops.clear(); }
+    /// Keep only the operations of the drawing as it stands: an erasure drops those before it
+    /// (what an export replays, in memory that does not grow with the session).
+    void setKeepCurrentDrawingOnly(bool on) { m_currentDrawingOnly = on; }
     /// How many operations, on every surface since the start, were asked to draw at a coordinate
     /// that is not a finite number (and drew nothing).
     static quint64 nonFiniteCount();
@@ -214,6 +217,7 @@ private:
     QString m_fontName;
     Colour m_backColor;
     bool m_recording = false;
+    bool m_currentDrawingOnly = false;
     std::vector<DrawOp> m_ops;
 };
 

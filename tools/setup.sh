@@ -2,7 +2,7 @@
 # and configures and builds one tree.
 # pkg-config and libxcb1-dev: the build asks an X11 window manager for its frames; xvfb, openbox,
 # xdotool, x11-utils and imagemagick: the test that runs the program under a window manager.
-skiafoto_packages=(cmake g++ ninja-build pkg-config qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
+skiafoto_packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core xvfb openbox xdotool x11-utils imagemagick)
 
 skiafoto_setup() {

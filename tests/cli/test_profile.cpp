@@ -14,6 +14,7 @@
 #include "kernel/linear.h"
 #include "kernel/photometry.h"
 #include "kernel/tangents.h"
+#include "kernel/zones.h"
 
 #include <gtest/gtest.h>
 
@@ -383,7 +384,8 @@ TEST(Profile, OutputThatCannotBeWrittenEndsTheRunAtOnce)
          "--step", "0.0001"},
         {"linear", "--from", "-40", "--to", "40", "--step", "0.00001"},
     };
-    const std::vector<std::string> short_[] = {{"linear"}, {"cylindrical"}, {"--help"}};
+    const std::vector<std::string> short_[]
+        = {{"linear"}, {"cylindrical"}, {"--help"}, {"zones"}, {"linear-zones"}};
 
     const int full = open("/dev/full", O_WRONLY);
     if (full < 0)
@@ -459,4 +461,58 @@ TEST(Profile, FractionsOfLightStayWithinZeroAndOne)
     EXPECT_NEAR(std::stod(row[1]), std::acos(-1.0) / 400, 1e-10); // a point source's π/(2d)
     EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.end()),
               (std::vector<std::string> {"1", "1", "1"}));
+}
+
+TEST(Profile, ZonesOfTheCylindricalScene)
+{
+    // Two sources: the start scene's source and one 100 lower, whose obstacle casts no full
+    // shadow; each source's full shadow first,
+    // then its half-shadows from below, with the kernel's ends to 12 digits.
+    const Outcome r = run(
+        {"zones", "--radius", "50", "--source", "0,0", "--source", "0,-100", "--obstacle", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = parseCsv(r.out);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string> {"source", "zone", "from", "to", "width"}));
+    std::size_t row = 1;
+    for (int source = 1; source <= 2; ++source) {
+        const double cy = source == 1 ? 0 : -100;
+        for (const kernel::ZoneInterval &z : kernel::cylindricalZones(0, cy, 50, 100, 30, 200)) {
+            ASSERT_LT(row, rows.size());
+            EXPECT_EQ(
+                rows[row],
+                (std::vector<std::string> {std::to_string(source), kernel::zoneName(z.zone),
+                                           twelve(z.from), twelve(z.to), twelve(z.to - z.from)}));
+            ++row;
+        }
+    }
+    EXPECT_EQ(row, rows.size());
+    EXPECT_EQ(rows[1][1], "full shadow");
+    EXPECT_EQ(rows[1][2], "-8.89899073392");
+}
+
+TEST(Profile, ZonesOfTheLinearSceneAndTheirLimits)
+{
+    const Outcome linear = run({"linear-zones"});
+    ASSERT_EQ(linear.status, 0) << linear.err;
+    EXPECT_EQ(linear.out,
+              "source,zone,from,to,width\n1,full shadow,-5,5,10\n"
+              "1,half-shadow,-35,-5,30\n1,half-shadow,5,35,30\n");
+
+    // A source touching the obstacle's line leaves no screen point in full light.
+    const Outcome touching = run({"zones", "--radius=100"});
+    ASSERT_EQ(touching.status, 0) << touching.err;
+    EXPECT_EQ(touching.out, "source,zone,from,to,width\n1,half-shadow,-inf,inf,inf\n");
+
+    const Outcome none = run({"zones", "--obstacle", "0"});
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(none.out, "source,zone,from,to,width\n");
+
+    // The zones have no heights to step through.
+    const Outcome heights = run({"zones", "--step", "1"});
+    EXPECT_EQ(heights.status, 2);
+    EXPECT_EQ(heights.out, "");
+    const Outcome bad = run({"linear-zones", "--screen", "-10"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
 }

@@ -1,0 +1,412 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures and data out of the windows.
+//
+// Names in this file (transliterated Greek):
+//   grafiki/eikona   γραφική/εικόνα   the graph window and its picture box
+//   diagrlinear                       the linear source's diagram window
+#include "export.h"
+
+#include "platform/form.h"
+#include "readout.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <span>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+using forms::FormId;
+using platform::DrawOp;
+
+FileNameAsker g_asker;
+std::function<void(const QString &)> g_failureSink;
+
+void tell(const QString &text)
+{
+    if (g_failureSink)
+        g_failureSink(text);
+    else
+        platform::showMessage(text);
+}
+QString g_lastFolder;
+
+bool hasData(FormId id)
+{
+    return id == FormId::grafiki || id == FormId::diagrlinear;
+}
+
+// Twelve-digit rows of one scene, as the command line writes them.
+template<class Scene, class Row>
+QByteArray rows(const std::string &header, const Scene &scene, Row row, double from, double to,
+                double step)
+{
+    std::string text = header;
+    const long long count = std::llround((to - from) / step);
+    for (long long i = 0; i <= count; ++i)
+        text += row(scene, from + static_cast<double>(i) * step);
+    return QByteArray::fromStdString(text);
+}
+
+QPainterPath pathOf(const DrawOp &op, const platform::Surface &s)
+{
+    QPainterPath path;
+    const QPointF a = s.toPixels(op.x1, op.y1);
+    switch (op.kind) {
+    case DrawOp::Cls:
+        path.addRect(QRectF(QPointF(0, 0), QSizeF(s.size())));
+        break;
+    case DrawOp::Line:
+        path.moveTo(a);
+        path.lineTo(s.toPixels(op.x2, op.y2));
+        break;
+    case DrawOp::Box:
+        path.addRect(QRectF(a, s.toPixels(op.x2, op.y2)).normalized());
+        break;
+    case DrawOp::Circle: {
+        const double r = std::fabs(op.radius * s.pixelsPerUnitX());
+        const QRectF box(a.x() - r, a.y() - r, 2 * r, 2 * r);
+        if (op.arc) {
+            const double from = op.start * 180 / M_PI;
+            double sweep = (op.end - op.start) * 180 / M_PI;
+            if (sweep < 0)
+                sweep += 360;
+            path.arcMoveTo(box, from);
+            path.arcTo(box, from, sweep);
+        } else {
+            path.addEllipse(box);
+        }
+        break;
+    }
+    case DrawOp::PSet: {
+        const double d = std::max(1, op.width);
+        path.addEllipse(a, d / 2, d / 2);
+        break;
+    }
+    case DrawOp::Print: {
+        QFont font(forms::greekSerifFamily());
+        font.setPointSizeF(op.fontSize > 0 ? op.fontSize : 8.25);
+        font.setBold(op.bold);
+        const QFontMetricsF metrics(font);
+        path.addText(a + QPointF(0, metrics.ascent()), font, op.text);
+        break;
+    }
+    }
+    return path;
+}
+
+void paintOp(QPainter &p, const DrawOp &op, const platform::Surface &s)
+{
+    const QPainterPath path = pathOf(op, s);
+    const QColor colour = platform::toQColor(op.colour);
+    switch (op.kind) {
+    case DrawOp::Cls:
+        p.fillPath(path, platform::toQColor(s.backColor()));
+        return;
+    case DrawOp::PSet:
+    case DrawOp::Print:
+        p.fillPath(path, colour);
+        return;
+    case DrawOp::Box:
+        p.fillPath(path, op.filled ? platform::toQColor(op.fillColour) : colour);
+        return;
+    case DrawOp::Line:
+    case DrawOp::Circle: {
+        QPen pen(colour);
+        pen.setWidth(op.width);
+        if (op.style == 2 && op.width == 1)
+            pen.setStyle(Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(op.kind == DrawOp::Circle && op.filled && !op.arc
+                       ? QBrush(platform::toQColor(op.fillColour))
+                       : QBrush(Qt::NoBrush));
+        p.drawPath(path);
+        return;
+    }
+    }
+}
+
+std::span<const DrawOp> currentDrawing(const platform::Surface &s)
+{
+    const std::vector<DrawOp> &ops = s.ops();
+    auto last = ops.end();
+    while (last != ops.begin() && std::prev(last)->kind != DrawOp::Cls)
+        --last;
+    if (last != ops.begin())
+        --last;
+    return {last, ops.end()};
+}
+
+bool finiteOp(const DrawOp &op)
+{
+    return std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2)
+        && std::isfinite(op.y2) && std::isfinite(op.radius);
+}
+
+QString ask(const QString &caption, const QString &filters, QString *chosenFilter)
+{
+    if (g_asker)
+        return g_asker(caption, filters, chosenFilter);
+    const QString start = g_lastFolder.isEmpty() ? QDir::homePath() : g_lastFolder;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, start, filters,
+                                        chosenFilter);
+}
+
+void remember(const QString &path)
+{
+    g_lastFolder = QFileInfo(path).absolutePath();
+}
+
+// The window's surface that the shortcuts act on: the graph's picture box on the graph window.
+platform::Surface &surfaceOf(FormId id)
+{
+    switch (id) {
+    case FormId::eisagogiki:
+        return forms::eisagogiki();
+    case FormId::apotelesma:
+        return forms::apotelesma();
+    case FormId::grafiki:
+        return *forms::grafiki().eikona;
+    case FormId::linearsource:
+        return forms::linearsource();
+    case FormId::diagrlinear:
+        return forms::diagrlinear();
+    }
+    return forms::eisagogiki();
+}
+
+class MenuFilter : public QObject
+{
+public:
+    MenuFilter(FormId id, platform::Surface &s)
+        : QObject(&s)
+        , m_id(id)
+        , m_surface(s)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        auto *e = static_cast<QContextMenuEvent *>(event);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Copy picture"), [this] { copyPicture(m_surface); });
+        menu.addAction(QStringLiteral("Save picture…"), [this] { savePicture(m_surface); });
+        if (hasData(m_id))
+            menu.addAction(QStringLiteral("Save data…"), [id = m_id] { saveData(id); });
+        menu.exec(e->globalPos());
+        return true;
+    }
+
+private:
+    FormId m_id;
+    platform::Surface &m_surface;
+};
+
+void watch(FormId id, platform::Surface &s)
+{
+    // A surface that records already (for tests) keeps its whole history.
+    if (!s.isRecording()) {
+        s.setRecording(true);
+        s.setKeepCurrentDrawingOnly(true);
+    }
+    s.installEventFilter(new MenuFilter(id, s));
+}
+
+} // namespace
+
+QByteArray pngOf(const platform::Surface &s)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    s.image().save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svgOf(const platform::Surface &s)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(s.size());
+    generator.setViewBox(QRect(QPoint(0, 0), s.size()));
+    generator.setTitle(s.windowTitle());
+    QPainter p(&generator);
+    for (const DrawOp &op : currentDrawing(s))
+        if (finiteOp(op))
+            paintOp(p, op, s);
+    p.end();
+    return bytes;
+}
+
+QByteArray cylindricalProfileCsv()
+{
+    const kernel::CylindricalScene scene = shownCylindricalScene();
+    return rows(kernel::cylindricalHeader(scene.sources.size()), scene, kernel::cylindricalRow,
+                -300, 300, 1);
+}
+
+QByteArray cylindricalZonesCsv()
+{
+    const std::vector<kernel::Zones> zones = kernel::cylindricalSceneZones(shownCylindricalScene());
+    std::string text = kernel::zonesHeader();
+    for (std::size_t k = 0; k < zones.size(); ++k)
+        text += kernel::zonesRows(k + 1, zones[k]);
+    return QByteArray::fromStdString(text);
+}
+
+QByteArray linearProfileCsv()
+{
+    return rows(kernel::linearHeader(), shownLinearScene(), kernel::linearRow, -40, 40, 0.5);
+}
+
+QByteArray linearZonesCsv()
+{
+    return QByteArray::fromStdString(
+        kernel::zonesHeader() + kernel::zonesRows(1, kernel::linearSceneZones(shownLinearScene())));
+}
+
+QString zonesFileFor(const QString &dataFile)
+{
+    const QFileInfo info(dataFile);
+    const QString base = info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0
+        ? info.completeBaseName()
+        : info.fileName();
+    return info.dir().filePath(base + QStringLiteral("-zones.csv"));
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    // Only a regular file is replaced. QSaveFile writes a device such as /dev/full in place, and
+    // QFileInfo counts devices as files.
+    std::error_code failed;
+    const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), failed).type();
+    if (!failed && type != std::filesystem::file_type::regular) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: it is not a regular file")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok)
+        ok = file.write(bytes) == bytes.size();
+    if (ok)
+        ok = file.commit();
+    else
+        file.cancelWriting();
+    if (!ok && error)
+        *error = QStringLiteral("Cannot write %1: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    return ok;
+}
+
+void setFailureSink(std::function<void(const QString &)> sink)
+{
+    g_failureSink = std::move(sink);
+}
+
+void setFileNameAsker(FileNameAsker asker)
+{
+    g_asker = std::move(asker);
+}
+
+void copyPicture(const platform::Surface &s)
+{
+    QApplication::clipboard()->setImage(s.image());
+}
+
+void savePicture(const platform::Surface &s)
+{
+    const QString png = QStringLiteral("PNG picture (*.png)");
+    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    QString filter = png;
+    QString path = ask(QStringLiteral("Save picture"), png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty())
+        return;
+    const bool asSvg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+        || (filter == svg && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive));
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
+        path += asSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    remember(path);
+    QString error;
+    if (!writeWhole(path, asSvg ? svgOf(s) : pngOf(s), &error))
+        tell(error);
+}
+
+void saveData(FormId id)
+{
+    if (!hasData(id))
+        return;
+    QString path = ask(QStringLiteral("Save data"), QStringLiteral("CSV table (*.csv)"), nullptr);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
+        path += QStringLiteral(".csv");
+    remember(path);
+    const bool cylindrical = id == FormId::grafiki;
+    const QString zonesPath = zonesFileFor(path);
+    QString error;
+    if (!writeWhole(zonesPath, cylindrical ? cylindricalZonesCsv() : linearZonesCsv(), &error)) {
+        tell(error);
+        return;
+    }
+    if (!writeWhole(path, cylindrical ? cylindricalProfileCsv() : linearProfileCsv(), &error)) {
+        // Both files or neither.
+        QFile::remove(zonesPath);
+        tell(error);
+    }
+}
+
+void attachExport(FormId id)
+{
+    platform::Form *form = nullptr;
+    switch (id) {
+    case FormId::eisagogiki:
+        form = &forms::eisagogiki();
+        break;
+    case FormId::apotelesma:
+        form = &forms::apotelesma();
+        break;
+    case FormId::grafiki:
+        form = &forms::grafiki();
+        watch(id, *forms::grafiki().eikona);
+        break;
+    case FormId::linearsource:
+        form = &forms::linearsource();
+        break;
+    case FormId::diagrlinear:
+        form = &forms::diagrlinear();
+        break;
+    }
+    watch(id, *form);
+    auto *copy = new QShortcut(QKeySequence::Copy, form);
+    QObject::connect(copy, &QShortcut::activated, form, [id] { copyPicture(surfaceOf(id)); });
+    auto *save = new QShortcut(QKeySequence::Save, form);
+    QObject::connect(save, &QShortcut::activated, form, [id] { savePicture(surfaceOf(id)); });
+}
+
+} // namespace app

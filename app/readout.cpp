@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The readout where the pointer rests, as a tooltip.
+//
+// Names in this file (transliterated Greek): none defined; it builds on
+//   fotometriko    φωτομετρικό     "photometric": the light at a screen point past the obstacle
+//   logosgonion    λόγος γωνιών    "ratio of angles": the visible fraction of the facing arc
+//   kataskevi      κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
+//   grammiki       γραμμική        "linear": the light fraction of the linear source
+//   apotelesma     αποτέλεσμα      "result": the cylindrical-sources window
+//   grafiki/eikona γραφική/εικόνα  the graph window and its picture box
+//   diagrlinear                    the linear source's diagram window
+#include "readout.h"
+
+#include "cylindrical/scene_parts.h"
+#include "kernel/angles.h"
+#include "kernel/lightvalues.h"
+#include "kernel/linear.h"
+#include "kernel/tangents.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+using forms::FormId;
+
+constexpr double xs = kernel::kCylindricalScreenX;
+constexpr double xo = kernel::kCylindricalObstacleX;
+
+QString number(double value)
+{
+    return QString::fromStdString(kernel::csvNumber(value));
+}
+
+// Two decimals with a true minus sign, as the zones are written in words.
+QString twoDecimals(double value)
+{
+    return QString::number(value + 0.0, 'f', 2).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+QString zoneWord(kernel::Zone zone)
+{
+    return QString::fromLatin1(kernel::zoneName(zone));
+}
+
+// The point of the surface's user frame under a pointer at pos (logical pixels).
+QPointF userPoint(const platform::Surface &s, QPointF pos)
+{
+    const QPointF origin = s.toPixels(0, 0);
+    const QPointF unit = s.toPixels(1, 1);
+    const double sx = unit.x() - origin.x();
+    const double sy = unit.y() - origin.y();
+    if (sx == 0 || sy == 0)
+        return {qQNaN(), qQNaN()};
+    return {(pos.x() - origin.x()) / sx, (pos.y() - origin.y()) / sy};
+}
+
+// The pointer's height rounded to hundredths, as a reader would type it to the command line.
+double tidy(double y)
+{
+    return std::round(y * 100) / 100 + 0.0;
+}
+
+// A pointer within this many pixels of a line rests on it.
+constexpr double kReach = 4;
+
+class ReadoutFilter : public QObject
+{
+public:
+    ReadoutFilter(FormId id, QObject *parent)
+        : QObject(parent)
+        , m_id(id)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = readoutAt(m_id, w, help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, w, QRect(help->pos(), QSize(1, 1)));
+        return true;
+    }
+
+private:
+    FormId m_id;
+};
+
+void watch(FormId id, QWidget &w)
+{
+    w.setAttribute(Qt::WA_AlwaysShowToolTips);
+    w.installEventFilter(new ReadoutFilter(id, &w));
+}
+
+} // namespace
+
+kernel::CylindricalScene shownCylindricalScene()
+{
+    cylindrical::Scene s = cylindrical::readScene();
+    // The drawing moves a second source that overlaps the first, as the zoom view's build does.
+    if (s.two && std::fabs(s.y - s.y2) < 2 * s.R)
+        s.y2 = cylindrical::secondAboveOrBelow(s.y, forms::apotelesma().ykentro2->value(), s.R);
+    kernel::CylindricalScene scene;
+    scene.r = s.R;
+    scene.m = s.m;
+    scene.sources = {{s.x, s.y}};
+    if (s.two)
+        scene.sources.push_back({s.x2, s.y2});
+    return scene;
+}
+
+bool bandUsesHaitham()
+{
+    return forms::apotelesma().xaitham->value() == 1;
+}
+
+kernel::LinearScene shownLinearScene()
+{
+    const auto &f = forms::linearsource();
+    kernel::LinearScene scene;
+    scene.p = -f.thesiempodio->value();
+    scene.L = f.diastasipigis->value();
+    scene.s = -f.thesiothoni->value();
+    scene.h = f.diastasiemp->value();
+    return scene;
+}
+
+QString zonesInWords(const kernel::Zones &zones)
+{
+    if (zones.empty())
+        return QStringLiteral("no shadow: the obstacle hides nothing");
+    QStringList parts;
+    QString current;
+    kernel::Zone zone = kernel::Zone::FullLight;
+    for (const kernel::ZoneInterval &z : zones) {
+        QString span;
+        if (std::isinf(z.from) && std::isinf(z.to))
+            span = QStringLiteral("along the whole screen");
+        else if (std::isinf(z.from))
+            span = QStringLiteral("below ") + twoDecimals(z.to);
+        else if (std::isinf(z.to))
+            span = QStringLiteral("above ") + twoDecimals(z.from);
+        else
+            span = QStringLiteral("from ") + twoDecimals(z.from) + QStringLiteral(" to ")
+                + twoDecimals(z.to);
+        if (z.zone == kernel::Zone::FullShadow && std::isfinite(z.to - z.from))
+            span += QStringLiteral(" (width ") + twoDecimals(z.to - z.from) + QLatin1Char(')');
+        if (!current.isEmpty() && z.zone == zone) {
+            current += QStringLiteral(" and ") + span;
+        } else {
+            if (!current.isEmpty())
+                parts << current;
+            current = zoneWord(z.zone) + QLatin1Char(' ') + span;
+            zone = z.zone;
+        }
+    }
+    parts << current;
+    return parts.join(QStringLiteral("; "));
+}
+
+QString cylindricalReadout(const kernel::CylindricalScene &scene, bool haitham, double y)
+{
+    QStringList lines;
+    lines << QStringLiteral("y = ") + number(y);
+    const std::vector<kernel::Zones> zones = kernel::cylindricalSceneZones(scene);
+    const bool two = scene.sources.size() == 2;
+    double bandSum = 0;
+    bool reachesObstacle = false;
+    for (std::size_t k = 0; k < scene.sources.size(); ++k) {
+        const kernel::SourceCentre &s = scene.sources[k];
+        const double r = scene.r, m = scene.m;
+        const QString name
+            = two ? QStringLiteral("Source %1").arg(k + 1) : QStringLiteral("Source");
+        lines << name + QStringLiteral(": ") + zoneWord(kernel::zoneAt(zones[k], y));
+        lines << QStringLiteral("  relative photometric light ")
+                + number(kernel::relativePhotometric(xs, y, s.cx, s.cy, r, xo, m));
+        const double arc = kernel::logosgonion(xs, y, s.cx, s.cy, r, xo, m);
+        lines << QStringLiteral("  light by the ratio of angles at the centre ") + number(arc);
+        lines << QStringLiteral("  Al Haytham's ratio φ/θ ")
+                + number(kernel::kataskevi(s.cx, s.cy, r, xs, y, xo, m).logos);
+        bandSum += haitham ? kernel::ratioTimesDistanceRatio(xs, y, s.cx, s.cy, r, xo, m) : arc;
+        lines << QStringLiteral("  ") + zonesInWords(zones[k]);
+        reachesObstacle = reachesObstacle || s.cx + r >= xo;
+    }
+    if (two)
+        lines << QStringLiteral("Mean of the two sources, as the band shows it: ")
+                + number(bandSum / 2);
+    if (reachesObstacle)
+        lines << QStringLiteral("A source reaches the obstacle's line: the measures here assume "
+                                "that the obstacle stands between the whole source and the "
+                                "screen.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString linearReadout(const kernel::LinearScene &scene, double y)
+{
+    const kernel::Zones zones = kernel::linearSceneZones(scene);
+    QStringList lines;
+    lines << QStringLiteral("y = ") + number(y);
+    lines << QStringLiteral("Fraction of the source seen ")
+            + number(kernel::grammiki(scene.s, y, scene.h, -scene.h, scene.p, scene.L));
+    lines << QStringLiteral("Zone: ") + zoneWord(kernel::zoneAt(zones, y));
+    lines << zonesInWords(zones);
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<double> readoutHeight(FormId id, QWidget *w, QPointF pos)
+{
+    auto *surface = qobject_cast<platform::Surface *>(w);
+    if (!surface || !w->rect().contains(pos.toPoint()))
+        return std::nullopt;
+    const QPointF p = userPoint(*surface, pos);
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        return std::nullopt;
+    const double reach = kReach / std::fabs(surface->pixelsPerUnitX());
+    switch (id) {
+    case FormId::apotelesma:
+        // The screen line x = 200 and the band beside it, out to x = 350.
+        if (p.x() >= xs - reach && p.x() <= xs + 150 && std::fabs(p.y()) <= 300)
+            return tidy(p.y());
+        return std::nullopt;
+    case FormId::grafiki:
+        if (w == forms::grafiki().eikona)
+            return tidy(p.y());
+        return std::nullopt;
+    case FormId::linearsource: {
+        const double s = shownLinearScene().s;
+        if (std::fabs(p.x() - s) <= reach && std::fabs(p.y()) <= 40)
+            return tidy(p.y());
+        return std::nullopt;
+    }
+    case FormId::diagrlinear:
+        if (std::fabs(p.y()) <= 40)
+            return tidy(p.y());
+        return std::nullopt;
+    case FormId::eisagogiki:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString readoutAt(FormId id, QWidget *w, QPointF pos)
+{
+    const std::optional<double> y = readoutHeight(id, w, pos);
+    if (!y)
+        return {};
+    if (id == FormId::linearsource || id == FormId::diagrlinear)
+        return linearReadout(shownLinearScene(), *y);
+    return cylindricalReadout(shownCylindricalScene(), bandUsesHaitham(), *y);
+}
+
+void attachReadout(FormId id)
+{
+    switch (id) {
+    case FormId::apotelesma:
+        watch(id, forms::apotelesma());
+        break;
+    case FormId::grafiki:
+        watch(id, *forms::grafiki().eikona);
+        break;
+    case FormId::linearsource:
+        watch(id, forms::linearsource());
+        break;
+    case FormId::diagrlinear:
+        watch(id, forms::diagrlinear());
+        break;
+    case FormId::eisagogiki:
+        break;
+    }
+}
+
+} // namespace app

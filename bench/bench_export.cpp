@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The readout where the pointer rests and the pictures out, on a 1920 × 1080 offscreen screen:
+// the readout for one point (hit test, kernel work and text) and the SVG of the standard view.
+//
+// Names in this file (transliterated Greek):
+//   ypologismoi   υπολογισμοί   "calculations": build of the standard view
+//   apotelesma    αποτέλεσμα    "result": the cylindrical-sources window
+//   piges2        πηγές 2       "two sources" check box
+#include "app/export.h"
+#include "app/readout.h"
+#include "app/wiring.h"
+#include "cylindrical/scene.h"
+#include "forms/forms.h"
+#include "platform/application.h"
+#include "platform/form.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void standardView(bool two)
+{
+    auto &a = forms::apotelesma();
+    {
+        const QSignalBlocker quiet(a.piges2);
+        a.piges2->setValue(two);
+    }
+    forms::zoomflag = 0;
+    cylindrical::ypologismoi();
+}
+
+void BM_Readout(benchmark::State &state)
+{
+    const bool two = state.range(0);
+    standardView(two);
+    auto &a = forms::apotelesma();
+    const QPointF pos = a.toPixels(300, 50);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::readoutAt(forms::FormId::apotelesma, &a, pos));
+    state.SetLabel(two ? "band, two sources" : "band, one source");
+}
+
+void BM_SvgOfStandardView(benchmark::State &state)
+{
+    standardView(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::svgOf(forms::apotelesma()));
+}
+
+void BM_PngOfStandardView(benchmark::State &state)
+{
+    standardView(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::pngOf(forms::apotelesma()));
+}
+
+BENCHMARK(BM_Readout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SvgOfStandardView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngOfStandardView)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SKIAFOTO_OFFSCREEN_CONFIG);
+    platform::Application application(argc, argv);
+    platform::applyLook();
+    app::wireForms();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the shadow zones on the screen: named scenes of the cylindrical view (the start scene
+// worked by hand, the radius at its ends, a source touching the obstacle's line, an obstacle of
+// size 0, an obstacle that hides the whole source, a source reaching across the obstacle's line)
+// and of the linear source, each checked against the light the kernel gives at the zones' ends
+// and inside them, and against the brute-force model of the seen arc.
+//
+// Names in this file (transliterated Greek):
+//   kataskevi   κατασκευή   "construction": Al Haytham's ratio φ/θ at a screen point
+//   logos       λόγος       "ratio": the field of the construction that holds φ/θ
+//   grammiki    γραμμική    "linear": the light fraction of the linear source
+#include "kernel/zones.h"
+
+#include "kernel/lightvalues.h"
+#include "kernel/linear.h"
+#include "kernel/tangents.h"
+
+#include "brute_force.h"
+#include "recording.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace kernel;
+using testing_support::RecordingScope;
+using testing_support::seenByBruteForce;
+
+namespace {
+
+constexpr double kObstacleX = 100;
+constexpr double kScreenX = 200;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct CylScene
+{
+    const char *name;
+    double cx, cy, r, h;
+    int fullShadows; // intervals expected of each zone
+    int halfShadows;
+};
+
+// Heights where the screen runs out in the tests' samples, beyond every finite end.
+constexpr double kFar = 5000;
+
+// The zone a light fraction in [0, 1] stands for; `rounding` is how far a fraction that the
+// geometry makes 0 or 1 may be carried off it.
+Zone zoneOfFraction(double f, double rounding)
+{
+    if (f <= rounding)
+        return Zone::FullShadow;
+    if (f >= 1 - rounding)
+        return Zone::FullLight;
+    return Zone::HalfShadow;
+}
+
+// Checks the zones against a light function: just inside each end and just outside it, and at
+// evenly spread points inside every interval and every gap between them.
+void checkAgainstLight(const Zones &zones, const std::function<double(double)> &light,
+                       double rounding, const std::string &name)
+{
+    std::vector<double> ends {-kFar, kFar};
+    for (const ZoneInterval &z : zones) {
+        for (double end : {z.from, z.to}) {
+            if (!std::isfinite(end))
+                continue;
+            ends.push_back(end);
+            const double delta = 1e-6 * std::max(1.0, std::fabs(end));
+            for (double y : {end - delta, end + delta})
+                EXPECT_EQ(zoneOfFraction(light(y), rounding), zoneAt(zones, y))
+                    << name << " at " << y << " near the end " << end;
+        }
+    }
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+        for (int k = 0; k < 25; ++k) {
+            const double y = ends[i] + (ends[i + 1] - ends[i]) * (k + 0.5) / 25;
+            EXPECT_EQ(zoneOfFraction(light(y), rounding), zoneAt(zones, y)) << name << " at " << y;
+        }
+    }
+}
+
+int count(const Zones &zones, Zone zone)
+{
+    return int(std::count_if(zones.begin(), zones.end(),
+                             [zone](const ZoneInterval &z) { return z.zone == zone; }));
+}
+
+const CylScene kScenes[] = {
+    {"start scene", 0, 0, 50, 30, 1, 2},
+    {"smallest radius", 0, 0, 5, 30, 1, 2},
+    {"smallest radius, far corner", -30, -100, 5, 10, 1, 2},
+    {"largest radius, far left", -30, 40, 100, 50, 0, 1},
+    {"largest radius touching the obstacle's line", 0, 0, 100, 30, 0, 1},
+    {"touching above the obstacle", 0, 60, 100, 30, 0, 1},
+    {"touching below the obstacle", 0, -60, 100, 30, 0, 1},
+    {"touching through the obstacle's end", 0, 30, 100, 30, 0, 1},
+    {"large source, small obstacle", -30, 0, 90, 10, 0, 1},
+    {"obstacle hiding the whole source", 0, 0, 20, 1000, 1, 2},
+    {"obstacle of size 0", 0, 0, 50, 0, 0, 0},
+    {"source reaching across the obstacle's line", 30, 0, 100, 30, 0, 1},
+};
+
+} // namespace
+
+TEST(Zones, StartSceneMeetsTheShadowLinesWorkedByHand)
+{
+    // From E = (100, 30) the tangents to the circle of radius 50 about the origin leave at
+    // atan2(−30, −100) ± arcsin(50/√10900); right of E their slopes are tan of those angles
+    // turned by π, and at x = 200 they reach 30 + 100·slope: 8.899 and 131.101 (by symmetry
+    // the lower end gives the negatives).
+    const Zones zones = cylindricalZones(0, 0, 50, kObstacleX, 30, kScreenX);
+    const double toward = std::atan2(-30.0, -100.0);
+    const double opening = std::asin(50 / std::sqrt(10900.0));
+    const double inner = 30 + 100 * std::tan(toward - opening);
+    const double outer = 30 + 100 * std::tan(toward + opening);
+    ASSERT_NEAR(inner, 8.899, 5e-4);
+    ASSERT_NEAR(outer, 131.101, 5e-4);
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[0].zone, Zone::FullShadow);
+    EXPECT_NEAR(zones[0].from, -inner, 1e-9);
+    EXPECT_NEAR(zones[0].to, inner, 1e-9);
+    EXPECT_EQ(zones[1].zone, Zone::HalfShadow);
+    EXPECT_NEAR(zones[1].from, -outer, 1e-9);
+    EXPECT_NEAR(zones[1].to, -inner, 1e-9);
+    EXPECT_EQ(zones[2].zone, Zone::HalfShadow);
+    EXPECT_NEAR(zones[2].from, inner, 1e-9);
+    EXPECT_NEAR(zones[2].to, outer, 1e-9);
+}
+
+TEST(Zones, SceneTableHasTheExpectedIntervals)
+{
+    RecordingScope recording;
+    for (const CylScene &s : kScenes) {
+        const Zones zones = cylindricalZones(s.cx, s.cy, s.r, kObstacleX, s.h, kScreenX);
+        EXPECT_EQ(count(zones, Zone::FullShadow), s.fullShadows) << s.name;
+        EXPECT_EQ(count(zones, Zone::HalfShadow), s.halfShadows) << s.name;
+        for (const ZoneInterval &z : zones)
+            EXPECT_LT(z.from, z.to) << s.name;
+    }
+    EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(Zones, TouchingTheObstacleLineTheHalfShadowReachesAlongTheScreen)
+{
+    // The point of contact (100, cy) is hidden from every screen point when it lies on the
+    // obstacle, so no point sees the whole source. Above the obstacle it is seen from everywhere,
+    // so no point is in full shadow; yet from far below, source points ever nearer to it are
+    // seen across the obstacle, so the half-shadow reaches down without end.
+    const Zones level = cylindricalZones(0, 0, 100, kObstacleX, 30, kScreenX);
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_EQ(level[0].from, -kInf);
+    EXPECT_EQ(level[0].to, kInf);
+    const Zones above = cylindricalZones(0, 60, 100, kObstacleX, 30, kScreenX);
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_EQ(above[0].from, -kInf);
+    EXPECT_TRUE(std::isfinite(above[0].to));
+}
+
+TEST(Zones, CylindricalAgreeWithTheRatioOfAngles)
+{
+    RecordingScope recording;
+    for (const CylScene &s : kScenes) {
+        const Zones zones = cylindricalZones(s.cx, s.cy, s.r, kObstacleX, s.h, kScreenX);
+        checkAgainstLight(
+            zones,
+            [&](double y) {
+                return ratioTimesDistanceRatio(kScreenX, y, s.cx, s.cy, s.r, kObstacleX, s.h);
+            },
+            1e-12, std::string(s.name) + ", visible fraction");
+        if (s.cx + s.r > kObstacleX)
+            continue; // Al Haytham's construction has no meaning across the obstacle's line
+        checkAgainstLight(
+            zones,
+            [&](double y) {
+                return kataskevi(s.cx, s.cy, s.r, kScreenX, y, kObstacleX, s.h).logos;
+            },
+            0, std::string(s.name) + ", ratio phi/theta");
+    }
+    EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(Zones, CylindricalAgreeWithTheBruteForceModel)
+{
+    // Points at least one unit away from every end; the model's steps are far finer than what
+    // the seen arc is there.
+    for (const CylScene &s : kScenes) {
+        if (s.cx + s.r >= kObstacleX)
+            continue; // the model walks source points beyond the obstacle's line as seen past it
+        const Zones zones = cylindricalZones(s.cx, s.cy, s.r, kObstacleX, s.h, kScreenX);
+        for (double y = -295; y <= 300; y += 15) {
+            bool nearEnd = false;
+            for (const ZoneInterval &z : zones)
+                nearEnd = nearEnd || std::fabs(y - z.from) < 1 || std::fabs(y - z.to) < 1;
+            if (nearEnd)
+                continue;
+            const auto seen
+                = seenByBruteForce(kScreenX, y, s.cx, s.cy, s.r, kObstacleX, s.h, 40000);
+            switch (zoneAt(zones, y)) {
+            case Zone::FullShadow:
+                EXPECT_EQ(seen.angle, 0) << s.name << " at " << y;
+                break;
+            case Zone::FullLight:
+                EXPECT_NEAR(seen.angle, seen.facing, 1e-9) << s.name << " at " << y;
+                break;
+            case Zone::HalfShadow:
+                EXPECT_GT(seen.angle, 0) << s.name << " at " << y;
+                EXPECT_LT(seen.angle, seen.facing - 1e-6) << s.name << " at " << y;
+                break;
+            }
+        }
+    }
+}
+
+TEST(Zones, NoneWhereNothingCanBeHidden)
+{
+    EXPECT_TRUE(cylindricalZones(0, 0, 0, kObstacleX, 30, kScreenX).empty());
+    EXPECT_TRUE(cylindricalZones(0, 0, 50, kObstacleX, 30, kObstacleX).empty());
+    EXPECT_TRUE(linearZones(-15, 10, -10, -30, 15).empty()); // screen right of the obstacle
+    EXPECT_TRUE(linearZones(-30, 10, -10, -15, 0).empty());
+    EXPECT_TRUE(linearZones(-30, 10, 10, -15, 15).empty()); // an obstacle of size 0
+}
+
+namespace {
+
+struct LinScene
+{
+    const char *name;
+    double xs, xo, h, L;
+    int fullShadows;
+};
+
+const LinScene kLinearScenes[] = {
+    {"start scene", -30, -15, 10, 15, 1},
+    {"source longer than the obstacle's shadow", -30, -15, 5, 15, 0},
+    {"screen next to the obstacle", -16, -15, 10, 15, 1},
+    {"obstacle at its end, screen at its end", -100, -99, 30, 1, 1},
+    {"obstacle near the source", -100, -1, 1, 30, 0},
+    {"smallest obstacle and source", -2, -1, 1, 1, 1},
+};
+
+} // namespace
+
+TEST(Zones, LinearStartSceneWorkedByHand)
+{
+    // a = −15/(−30 + 15) = 1, k = −30/(−15) = 2: full shadow from (−20 + 15) to (20 − 15),
+    // half-shadow out to ±(20 + 15).
+    const Zones zones = linearZones(-30, 10, -10, -15, 15);
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[0].zone, Zone::FullShadow);
+    EXPECT_DOUBLE_EQ(zones[0].from, -5);
+    EXPECT_DOUBLE_EQ(zones[0].to, 5);
+    EXPECT_DOUBLE_EQ(zones[1].from, -35);
+    EXPECT_DOUBLE_EQ(zones[1].to, -5);
+    EXPECT_DOUBLE_EQ(zones[2].from, 5);
+    EXPECT_DOUBLE_EQ(zones[2].to, 35);
+}
+
+TEST(Zones, LinearAgreeWithTheFractionSeen)
+{
+    for (const LinScene &s : kLinearScenes) {
+        const Zones zones = linearZones(s.xs, s.h, -s.h, s.xo, s.L);
+        EXPECT_EQ(count(zones, Zone::FullShadow), s.fullShadows) << s.name;
+        EXPECT_EQ(count(zones, Zone::HalfShadow), s.fullShadows ? 2 : 1) << s.name;
+        checkAgainstLight(
+            zones, [&](double y) { return grammiki(s.xs, y, s.h, -s.h, s.xo, s.L); }, 0, s.name);
+    }
+}
+
+TEST(Zones, ZoneAtGivesEndsToTheDarkerZone)
+{
+    const Zones zones = linearZones(-30, 10, -10, -15, 15);
+    EXPECT_EQ(zoneAt(zones, 5), Zone::FullShadow);
+    EXPECT_EQ(zoneAt(zones, 35), Zone::HalfShadow);
+    EXPECT_EQ(zoneAt(zones, 35.5), Zone::FullLight);
+    EXPECT_STREQ(zoneName(Zone::HalfShadow), "half-shadow");
+}
