@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "kernel/lightvalues.h"
 #include "platform/format.h"
+#include "views.h"
 
 namespace app {
 
@@ -40,7 +41,7 @@ void redraw()
 void rebuild()
 {
     if (forms::zoomflag == 0)
-        cylindrical::ypologismoi();
+        ypologismoi();
     else
         cylindrical::megenthysi();
 }
@@ -163,7 +164,7 @@ void Command3_Click()
     f.thesiy->setVisible(false);
     forms::zoomflag = 0;
     forms::grafiki().setVisible(true);
-    cylindrical::ypologismoi();
+    ypologismoi();
 }
 
 void Command4_Click()

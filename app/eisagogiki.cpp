@@ -2,10 +2,10 @@
 // The introduction screen.
 #include "eisagogiki.h"
 
-#include "cylindrical/scene.h"
 #include "forms/forms.h"
 #include "kernel/numeric.h"
 #include "kernel/tangents.h"
+#include "views.h"
 
 #include <cmath>
 
@@ -138,7 +138,7 @@ void eisagogiki_Form_Load()
 
 void eisagogiki_Command1_Click()
 {
-    cylindrical::ypologismoi();
+    ypologismoi();
 }
 
 } // namespace app

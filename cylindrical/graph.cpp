@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The graph window and its axes.
+// The graph's frame and its axes.
 #include "graph.h"
 
-#include "forms/forms.h"
 #include "platform/format.h"
 
 #include <cmath>
@@ -23,26 +22,13 @@ void printAt(platform::Surface &t, double x, double y, const QString &text)
     t.print(text);
 }
 
-void baseAxes(platform::Surface &s, double k)
+} // namespace
+
+void graphFrame(platform::Surface &s, double k)
 {
     s.scale(-0.3, 200 * k, 1.1, -200 * k);
     s.line(-1, 0, 1, 0);
     s.line(0, -400, 0, 400);
-}
-
-} // namespace
-
-void grafiki_Form_Load()
-{
-    auto &g = forms::grafiki();
-    g.setWidthTw(platform::screenWidth() / 2);
-    g.setHeightTw(platform::screenHeight() / 2);
-    g.setTopTw(0);
-    g.setLeftTw(forms::apotelesma().widthTw());
-    const double W = g.widthTw(), H = g.heightTw();
-    const double k = (W + H) / W;
-    baseAxes(g, k);
-    baseAxes(*g.eikona, k);
 }
 
 double logdeka(double x)

@@ -4,7 +4,6 @@
 
 #include "graph.h"
 #include "intensity.h"
-#include "linear/linearsource.h"
 #include "rays.h"
 #include "scene_parts.h"
 
@@ -27,13 +26,6 @@ void quarter()
     a.setLeftTw(0);
     a.setTopTw(0);
     a.cls();
-}
-
-void graphFrame(platform::Surface &s, double ky)
-{
-    s.scale(-0.3, 200 * ky, 1.1, -200 * ky);
-    s.line(-1, 0, 1, 0);
-    s.line(0, -400, 0, 400);
 }
 
 // The outline of the sources, a polygon of 100 chords each, over the discs repainted at every
@@ -160,31 +152,22 @@ void overlapCorrection(Scene &s)
     }
 }
 
-void ypologismoi()
+double openStandardView()
 {
     quarter();
-    auto &a = forms::apotelesma();
     forms::grafiki().setVisible(true);
     auto &g = forms::grafiki();
-    auto &e = *g.eikona;
     const double ky = sceneFrame();
     graphFrame(g, ky);
-    graphFrame(e, ky);
+    graphFrame(*g.eikona, ky);
+    return ky;
+}
 
-    const double SH = platform::screenHeight();
-    auto &ls = forms::linearsource();
-    ls.setTopTw(a.topTw() + a.heightTw());
-    ls.setHeightTw(SH - a.heightTw());
-    ls.setWidthTw(a.widthTw());
-    ls.setLeftTw(0);
-    ls.showForm();
-    auto &dl = forms::diagrlinear();
-    dl.setTopTw(ls.topTw());
-    dl.setWidthTw(ls.widthTw());
-    dl.setHeightTw(SH - g.heightTw());
-    dl.setLeftTw(g.leftTw());
-    dl.showForm();
-
+void drawStandardView(double ky)
+{
+    auto &a = forms::apotelesma();
+    auto &g = forms::grafiki();
+    auto &e = *g.eikona;
     Scene s = readScene();
     a.setFillColor(RGB(100, 100, 100));
     a.circle(s.x, s.y, s.R, RGB(220, 220, 220));
@@ -205,19 +188,12 @@ void ypologismoi()
         entasidyo(200, s.x, s.y, s.x2, s.y2, s.R, 100, s.m);
     else
         entasimias(200, s.x, s.y, s.R, 100, s.m);
-    linear::grammikipigi();
 }
 
 void allagi()
 {
-    quarter();
+    openStandardView();
     auto &a = forms::apotelesma();
-    forms::grafiki().setVisible(true);
-    auto &g = forms::grafiki();
-    const double ky = sceneFrame();
-    graphFrame(g, ky);
-    graphFrame(*g.eikona, ky);
-
     Scene s = readScene();
     a.setFillColor(RGB(220, 220, 220));
     a.circle(s.x, s.y, s.R, RGB(100, 100, 100));

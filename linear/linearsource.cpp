@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The linear-source scene and the handlers of its four scroll bars.
+// The linear-source scene and the captions of its four scroll bars.
 #include "linearsource.h"
 
 #include "diagram.h"
@@ -11,36 +11,33 @@ namespace linear {
 using platform::format;
 using platform::RGB;
 
-namespace {
-
 QString obstaclePosition(double p)
 {
     return QStringLiteral("Obstacle's Position = ") + format(p, "0");
 }
+
 QString sourceDimension(double L)
 {
     return QStringLiteral("Source's Dimension = ") + format(2 * L, "0");
 }
+
 QString screenPosition(double s)
 {
     return QStringLiteral("Screen's Position = ") + format(s, "0");
 }
+
 QString obstacleDimension(double h)
 {
     return QStringLiteral("Obstacle's Dimension=") + format(2 * h, "0");
 }
+
+namespace {
 
 void printAt(platform::Surface &t, double x, double y, const QString &text)
 {
     t.setCurrentX(x);
     t.setCurrentY(y);
     t.print(text);
-}
-
-void clearBoth()
-{
-    forms::linearsource().cls();
-    forms::diagrlinear().cls();
 }
 
 } // namespace
@@ -124,38 +121,6 @@ void grammikipigi()
     printAt(
         f, -100, 30,
         QStringLiteral("In the right we may observe the light intensity according to Al Haytham"));
-}
-
-void thesiothoni_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label3->setCaption(screenPosition(-f.thesiothoni->value()));
-    clearBoth();
-    grammikipigi();
-}
-
-void thesiempodio_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label1->setCaption(obstaclePosition(-f.thesiempodio->value()));
-    clearBoth();
-    grammikipigi();
-}
-
-void diastasiemp_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label4->setCaption(obstacleDimension(f.diastasiemp->value()));
-    clearBoth();
-    grammikipigi();
-}
-
-void diastasipigis_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label2->setCaption(sourceDimension(f.diastasipigis->value()));
-    clearBoth();
-    grammikipigi();
 }
 
 } // namespace linear
