@@ -3,6 +3,7 @@
 #include "grafiki_events.h"
 
 #include "cylindrical/graph.h"
+#include "cylindrical/scene_parts.h"
 #include "forms/forms.h"
 
 namespace app {
@@ -14,8 +15,7 @@ void grafiki_Form_Load()
     g.setHeightTw(platform::screenHeight() / 2);
     g.setTopTw(0);
     g.setLeftTw(forms::apotelesma().widthTw());
-    const double W = g.widthTw(), H = g.heightTw();
-    const double k = (W + H) / W;
+    const double k = cylindrical::stretchOf(g).ky;
     cylindrical::graphFrame(g, k);
     cylindrical::graphFrame(*g.eikona, k);
 }

@@ -13,6 +13,7 @@
 #include "kernel/lightvalues.h"
 #include "kernel/linear.h"
 #include "kernel/photometry.h"
+#include "kernel/places.h"
 #include "kernel/report.h"
 #include "kernel/tangents.h"
 
@@ -29,8 +30,8 @@
 namespace {
 
 constexpr const char *kProgram = "skiafoto-profile";
-constexpr double kScreenX = 200; // the screen line of the cylindrical scene
-constexpr double kObstacleX = 100; // the obstacle's line of the cylindrical scene
+using kernel::kObstacleX;
+using kernel::kScreenX;
 constexpr double kMaxRows = 1e7;
 // Far beyond any scene, and small enough that squares and their products stay finite.
 constexpr double kMaxMagnitude = 1e9;

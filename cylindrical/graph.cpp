@@ -2,31 +2,18 @@
 // The graph's frame and its axes.
 #include "graph.h"
 
+#include "scene_parts.h"
+
+#include "kernel/numeric.h"
 #include "platform/format.h"
 
 #include <cmath>
 
 namespace cylindrical {
 
-namespace {
-
-double larger(double a, double b)
-{
-    return std::fabs(b) > std::fabs(a) ? std::fabs(b) : std::fabs(a);
-}
-
-void printAt(platform::Surface &t, double x, double y, const QString &text)
-{
-    t.setCurrentX(x);
-    t.setCurrentY(y);
-    t.print(text);
-}
-
-} // namespace
-
 void graphFrame(platform::Surface &s, double k)
 {
-    s.scale(-0.3, 200 * k, 1.1, -200 * k);
+    s.scale(-0.3, kFrameHalf * k, 1.1, -kFrameHalf * k);
     s.line(-1, 0, 1, 0);
     s.line(0, -400, 0, 400);
 }
@@ -41,8 +28,8 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
     t.line(xmin, 0, xmax, 0);
     t.line(0, ymin, 0, ymax);
 
-    const double xspan = larger(xmax, xmin);
-    const double yspan = larger(ymax, ymin);
+    const double xspan = kernel::largerMagnitude(xmax, xmin);
+    const double yspan = kernel::largerMagnitude(ymax, ymin);
     const double xstep = xspan == 1 ? 0.02 : std::pow(10.0, std::floor(logdeka(xspan)) - 1);
     const double ystep = std::pow(10.0, std::floor(logdeka(yspan)) - 1);
     const double tx = yspan / 100;
@@ -60,7 +47,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         x += xstep;
         if (d % xper == 0) {
             t.line(x, -tx, x, tx);
-            printAt(t, x, tx, platform::format(x, "0.00"));
+            platform::printAt(t, x, tx, platform::format(x, "0.00"));
         }
     }
     double y = 0;
@@ -68,7 +55,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         y += ystep;
         if (d % yper == 0) {
             t.line(-ty, y, ty, y);
-            printAt(t, -xspan / 60, y + ystep / 2.1, platform::format(y, "0"));
+            platform::printAt(t, -xspan / 60, y + ystep / 2.1, platform::format(y, "0"));
         }
     }
     y = 0;
@@ -78,7 +65,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         if (d % yper == 0) {
             t.line(0, y, -xspan / 40, y, platform::RGB(0, 0, 255));
             t.line(-ty, y, ty, y);
-            printAt(t, -xstep / 3, y + ystep / 2.1, platform::format(y, "0"));
+            platform::printAt(t, -xstep / 3, y + ystep / 2.1, platform::format(y, "0"));
         }
     }
 }

@@ -33,13 +33,6 @@ QString obstacleDimension(double h)
 
 namespace {
 
-void printAt(platform::Surface &t, double x, double y, const QString &text)
-{
-    t.setCurrentX(x);
-    t.setCurrentY(y);
-    t.print(text);
-}
-
 } // namespace
 
 void grammikipigi()
@@ -89,10 +82,10 @@ void grammikipigi()
     f.setDrawWidth(2);
     f.line(p, -h, p, h);
 
-    printAt(f, s, 18, QStringLiteral("Screen"));
-    printAt(f, p, 0, QStringLiteral("Obstacle"));
+    platform::printAt(f, s, 18, QStringLiteral("Screen"));
+    platform::printAt(f, p, 0, QStringLiteral("Obstacle"));
     f.setForeColor(RGB(255, 0, 0));
-    printAt(f, 0, L, QStringLiteral(" Source"));
+    platform::printAt(f, 0, L, QStringLiteral(" Source"));
     f.setForeColor(RGB(0, 0, 0));
 
     // The edges of the full shadow: the lines through each end of the source and the obstacle's
@@ -115,10 +108,10 @@ void grammikipigi()
 
     drawDiagram(forms::diagrlinear(), s, p, h, L);
 
-    printAt(
+    platform::printAt(
         f, -100, 35,
         QStringLiteral("In the form in left we have a linear Source, an Obstacle and a Screen"));
-    printAt(
+    platform::printAt(
         f, -100, 30,
         QStringLiteral("In the right we may observe the light intensity according to Al Haytham"));
 }

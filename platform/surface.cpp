@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -408,13 +409,13 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
         return;
 
     prepareImage();
-    const double twoPi = 8 * std::atan(1.0);
+    const double twoPi = 2 * std::numbers::pi;
     double span = std::fmod(end - start, twoPi);
     if (span <= 0)
         span += twoPi;
     const QPointF c = toPixels(x, y);
     const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
-    const double toSixteenths = 180.0 / (twoPi / 2) * 16.0;
+    const double toSixteenths = 180.0 / std::numbers::pi * 16.0;
     QPainter &p = imagePainter();
     QPen pen(toQColor(colour));
     pen.setWidth(m_drawWidth);
@@ -500,6 +501,13 @@ void Surface::print(const QString &text)
     m_currentX = frame().left;
     if (perUnit != 0)
         m_currentY += m_fontLineHeight / perUnit;
+}
+
+void printAt(Surface &surface, double x, double y, const QString &text)
+{
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+    surface.print(text);
 }
 
 void Surface::paintEvent(QPaintEvent *event)

@@ -66,6 +66,11 @@ struct DrawOp
     quint64 serial = 0; ///< order among the operations of every surface
 };
 
+class Surface;
+
+/// Prints the text with its top-left corner at (x, y): the current position moves there first.
+void printAt(Surface &surface, double x, double y, const QString &text);
+
 class Surface : public QWidget
 {
     Q_OBJECT
