@@ -3,10 +3,13 @@
 #include "apotelesma_events.h"
 
 #include "cylindrical/scene.h"
+#include "cylindrical/scene_parts.h"
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
 #include "kernel/lightvalues.h"
+#include "kernel/places.h"
 #include "platform/format.h"
+#include "views.h"
 
 namespace app {
 
@@ -40,7 +43,7 @@ void redraw()
 void rebuild()
 {
     if (forms::zoomflag == 0)
-        cylindrical::ypologismoi();
+        ypologismoi();
     else
         cylindrical::megenthysi();
 }
@@ -163,7 +166,7 @@ void Command3_Click()
     f.thesiy->setVisible(false);
     forms::zoomflag = 0;
     forms::grafiki().setVisible(true);
-    cylindrical::ypologismoi();
+    ypologismoi();
 }
 
 void Command4_Click()
@@ -177,8 +180,8 @@ void thesiy_Change()
     clsApotelesma();
     auto &f = a();
     const double R = f.aktina->value();
-    platform::setControlLeft(*f.thesiy, 350);
-    const double xo = 200 * 0.5;
+    platform::setControlLeft(*f.thesiy, cylindrical::kExaminedPointBarX);
+    const double xo = kernel::kObstacleX;
     const double m = f.megethos->value();
 
     redraw();
@@ -187,9 +190,7 @@ void thesiy_Change()
     const double x = f.xkentro->value(), y = f.ykentro->value();
     const double x2 = x, y2 = f.ykentro2->value() - 2 * R;
 
-    const double px = 200, py = f.thesiy->value();
-    f.setCurrentX(200);
-    f.setCurrentY(py);
+    const double px = kernel::kScreenX, py = f.thesiy->value();
 
     // The relative photometric light, or under Al Haytham's method the ratio of angles times
     // d/d0 (not the zoom build's d0/d).
@@ -209,7 +210,7 @@ void thesiy_Change()
         if (f.xaitham->value() == 1)
             v = haitham(x, y);
     }
-    f.print(format(v, "0.00"));
+    platform::printAt(f, px, py, format(v, "0.00"));
 }
 
 } // namespace app

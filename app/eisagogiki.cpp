@@ -2,12 +2,13 @@
 // The introduction screen.
 #include "eisagogiki.h"
 
-#include "cylindrical/scene.h"
 #include "forms/forms.h"
 #include "kernel/numeric.h"
 #include "kernel/tangents.h"
+#include "views.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -16,13 +17,6 @@ using platform::RGB;
 namespace {
 
 constexpr platform::Colour kRed = RGB(255, 0, 0);
-
-void printAt(platform::Surface &s, double x, double y, const QString &text)
-{
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text);
-}
 
 } // namespace
 
@@ -66,12 +60,8 @@ void eisagogiki_Form_Load()
          u" to the angle θ that would subtend the two tangent rays if the Obstacle did not exist"},
     };
     for (const Line &t : texts) {
-        f.setCurrentX(0);
-        f.setCurrentY(t.at * T);
         f.setFontSize(t.size);
-        f.print(QString::fromUtf16(t.text));
-        if (&t != &texts[std::size(texts) - 1])
-            f.setCurrentX(0);
+        platform::printAt(f, 0, t.at * T, QString::fromUtf16(t.text));
     }
 
     const double Cx = 0.70 * Xr, Cy = 0.25 * T, r = 0.10 * T;
@@ -99,9 +89,8 @@ void eisagogiki_Form_Load()
 
     // The horizontal distances are taken without sign: in this diagram E lies on the right half
     // of the source and U on its left half, so the arctangents give the true polar angles.
-    const double pi = 4 * std::atan(1.0);
     const double a1 = std::atan((Ey - Cy) / std::fabs(Ex - Cx));
-    const double a2 = pi - std::atan((Uy - Cy) / std::fabs(Ux - Cx));
+    const double a2 = std::numbers::pi - std::atan((Uy - Cy) / std::fabs(Ux - Cx));
     f.setDrawWidth(3);
     f.circle(Cx, Cy, r, kRed, a1, a2);
     f.setDrawWidth(1);
@@ -109,28 +98,30 @@ void eisagogiki_Form_Load()
 
     f.setFontSize(19);
     f.setFontBold(true);
-    printAt(f, 1.025 * (Ux + Px) / 2, 5.2 * (Ly + Py) / 9, QStringLiteral(u"θ"));
+    platform::printAt(f, 1.025 * (Ux + Px) / 2, 5.2 * (Ly + Py) / 9, QStringLiteral(u"θ"));
     f.setForeColor(kRed);
-    printAt(f, 0.95 * (Ux + Px) / 2, 5.4 * (Ly + Py) / 9, QStringLiteral(u"φ"));
+    platform::printAt(f, 0.95 * (Ux + Px) / 2, 5.4 * (Ly + Py) / 9, QStringLiteral(u"φ"));
     f.setForeColor(RGB(0, 0, 0));
 
     f.setFontSize(13);
-    printAt(f, Cx - 0.75 * r, Cy + r / 5, QStringLiteral("Light Source"));
-    printAt(f, Px, Py, QStringLiteral("point "));
-    printAt(f, Px, (0.39 * T + Py) / 2, QStringLiteral("Screen"));
-    printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2, QStringLiteral("Obstacle"));
+    platform::printAt(f, Cx - 0.75 * r, Cy + r / 5, QStringLiteral("Light Source"));
+    platform::printAt(f, Px, Py, QStringLiteral("point "));
+    platform::printAt(f, Px, (0.39 * T + Py) / 2, QStringLiteral("Screen"));
+    platform::printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2, QStringLiteral("Obstacle"));
     f.line(0.90 * Xr, 0, 0.90 * Xr, 100);
 
     f.setFontSize(9);
-    printAt(
+    platform::printAt(
         f, 3, 26,
         QStringLiteral(
             u"To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"));
-    printAt(f, 3, 22,
-            QStringLiteral(u"and his Book of Optics (Kitab al-Manazir), on the straight-line "
-                           u"propagation of light"));
-    printAt(f, 3, 18, QStringLiteral(u"«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"));
-    printAt(
+    platform::printAt(
+        f, 3, 22,
+        QStringLiteral(u"and his Book of Optics (Kitab al-Manazir), on the straight-line "
+                       u"propagation of light"));
+    platform::printAt(f, 3, 18,
+                      QStringLiteral(u"«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"));
+    platform::printAt(
         f, 3, 14,
         QStringLiteral(
             u"Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"));
@@ -138,7 +129,7 @@ void eisagogiki_Form_Load()
 
 void eisagogiki_Command1_Click()
 {
-    cylindrical::ypologismoi();
+    ypologismoi();
 }
 
 } // namespace app

@@ -29,8 +29,8 @@ namespace {
 
 using forms::FormId;
 
-constexpr double xs = kernel::kCylindricalScreenX;
-constexpr double xo = kernel::kCylindricalObstacleX;
+constexpr double xs = kernel::kScreenX;
+constexpr double xo = kernel::kObstacleX;
 
 QString number(double value)
 {

@@ -3,12 +3,12 @@
 #include "wiring.h"
 
 #include "apotelesma_events.h"
-#include "cylindrical/graph.h"
 #include "eisagogiki.h"
 #include "export.h"
 #include "forms/forms.h"
+#include "grafiki_events.h"
 #include "kernel/report.h"
-#include "linear/linearsource.h"
+#include "linearsource_events.h"
 #include "platform/form.h"
 #include "readout.h"
 
@@ -54,10 +54,10 @@ void endOnClose(QWidget &window)
 void wireLinearsource()
 {
     auto &f = forms::linearsource();
-    on(f.thesiothoni, &ScrollBar::change, linear::thesiothoni_Change);
-    on(f.thesiempodio, &ScrollBar::change, linear::thesiempodio_Change);
-    on(f.diastasiemp, &ScrollBar::change, linear::diastasiemp_Change);
-    on(f.diastasipigis, &ScrollBar::change, linear::diastasipigis_Change);
+    on(f.thesiothoni, &ScrollBar::change, thesiothoni_Change);
+    on(f.thesiempodio, &ScrollBar::change, thesiempodio_Change);
+    on(f.diastasiemp, &ScrollBar::change, diastasiemp_Change);
+    on(f.diastasipigis, &ScrollBar::change, diastasipigis_Change);
 }
 
 void wireApotelesma()
@@ -142,7 +142,7 @@ void wireForms()
     forms::setCreatedHandler(wire);
     forms::setLoadHandler(FormId::eisagogiki, eisagogiki_Form_Load);
     forms::setLoadHandler(FormId::apotelesma, apotelesma_Form_Load);
-    forms::setLoadHandler(FormId::grafiki, cylindrical::grafiki_Form_Load);
+    forms::setLoadHandler(FormId::grafiki, grafiki_Form_Load);
 }
 
 void showKernelMessages()

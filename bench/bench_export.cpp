@@ -9,6 +9,7 @@
 #include "app/export.h"
 #include "app/readout.h"
 #include "app/wiring.h"
+#include "app/views.h"
 #include "cylindrical/scene.h"
 #include "forms/forms.h"
 #include "platform/application.h"
@@ -26,7 +27,7 @@ void standardView(bool two)
         a.piges2->setValue(two);
     }
     forms::zoomflag = 0;
-    cylindrical::ypologismoi();
+    app::ypologismoi();
 }
 
 void BM_Readout(benchmark::State &state)

@@ -9,6 +9,7 @@
 //   kataskevi     κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
 //   logos         λόγος           "ratio": the field of the construction that holds φ/θ
 //   grammiki      γραμμική        "linear": the light fraction of the linear source
+#include "kernel/places.h"
 #include "kernel/profiletext.h"
 #include "kernel/report.h"
 
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr const char *kProgram = "skiafoto-profile";
-constexpr double kScreenX = kernel::kCylindricalScreenX;
+using kernel::kScreenX;
 constexpr double kMaxRows = 1e7;
 // Far beyond any scene, and small enough that squares and their products stay finite.
 constexpr double kMaxMagnitude = 1e9;

@@ -1,48 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The graph window and its axes.
+// The graph's frame and its axes.
 #include "graph.h"
 
-#include "forms/forms.h"
+#include "scene_parts.h"
+
+#include "kernel/numeric.h"
 #include "platform/format.h"
 
 #include <cmath>
 
 namespace cylindrical {
 
-namespace {
-
-double larger(double a, double b)
+void graphFrame(platform::Surface &s, double k)
 {
-    return std::fabs(b) > std::fabs(a) ? std::fabs(b) : std::fabs(a);
-}
-
-void printAt(platform::Surface &t, double x, double y, const QString &text)
-{
-    t.setCurrentX(x);
-    t.setCurrentY(y);
-    t.print(text);
-}
-
-void baseAxes(platform::Surface &s, double k)
-{
-    s.scale(-0.3, 200 * k, 1.1, -200 * k);
+    s.scale(-0.3, kFrameHalf * k, 1.1, -kFrameHalf * k);
     s.line(-1, 0, 1, 0);
     s.line(0, -400, 0, 400);
-}
-
-} // namespace
-
-void grafiki_Form_Load()
-{
-    auto &g = forms::grafiki();
-    g.setWidthTw(platform::screenWidth() / 2);
-    g.setHeightTw(platform::screenHeight() / 2);
-    g.setTopTw(0);
-    g.setLeftTw(forms::apotelesma().widthTw());
-    const double W = g.widthTw(), H = g.heightTw();
-    const double k = (W + H) / W;
-    baseAxes(g, k);
-    baseAxes(*g.eikona, k);
 }
 
 double logdeka(double x)
@@ -55,8 +28,8 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
     t.line(xmin, 0, xmax, 0);
     t.line(0, ymin, 0, ymax);
 
-    const double xspan = larger(xmax, xmin);
-    const double yspan = larger(ymax, ymin);
+    const double xspan = kernel::largerMagnitude(xmax, xmin);
+    const double yspan = kernel::largerMagnitude(ymax, ymin);
     const double xstep = xspan == 1 ? 0.02 : std::pow(10.0, std::floor(logdeka(xspan)) - 1);
     const double ystep = std::pow(10.0, std::floor(logdeka(yspan)) - 1);
     const double tx = yspan / 100;
@@ -74,7 +47,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         x += xstep;
         if (d % xper == 0) {
             t.line(x, -tx, x, tx);
-            printAt(t, x, tx, platform::format(x, "0.00"));
+            platform::printAt(t, x, tx, platform::format(x, "0.00"));
         }
     }
     double y = 0;
@@ -82,7 +55,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         y += ystep;
         if (d % yper == 0) {
             t.line(-ty, y, ty, y);
-            printAt(t, -xspan / 60, y + ystep / 2.1, platform::format(y, "0"));
+            platform::printAt(t, -xspan / 60, y + ystep / 2.1, platform::format(y, "0"));
         }
     }
     y = 0;
@@ -92,7 +65,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         if (d % yper == 0) {
             t.line(0, y, -xspan / 40, y, platform::RGB(0, 0, 255));
             t.line(-ty, y, ty, y);
-            printAt(t, -xstep / 3, y + ystep / 2.1, platform::format(y, "0"));
+            platform::printAt(t, -xstep / 3, y + ystep / 2.1, platform::format(y, "0"));
         }
     }
 }

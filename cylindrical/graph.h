@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The intensity graph window: its place and frame when it loads, and the axes with their marks.
+// The intensity graph: its frame with the two base axes, and the axes with their marks.
 //
 // Names in this file (transliterated Greek):
-//   grafiki_Form_Load   γραφική     the graph window's load handler
 //   axones              άξονες      "axes": axes, tick marks and number labels
 //   logdeka             λογάριθμος δεκαδικός   base-10 logarithm
 #pragma once
@@ -11,10 +10,10 @@
 
 namespace cylindrical {
 
-/// The graph window's load: the top-right quarter of the screen, left of it `apotelesma`; the
-/// frame (−0.3, 200·k)–(1.1, −200·k) with k = (W + H)/W on the window and on `eikona`, each with
-/// the two base axes.
-void grafiki_Form_Load();
+/// The graph's frame on a target: (−0.3, 200·k)–(1.1, −200·k), where k is the vertical stretch
+/// (W + H)/W of a window's outer size, with the two base axes y = 0 and x = 0 in the foreground
+/// colour. The graph window and its picture box `eikona` both take it.
+void graphFrame(platform::Surface &target, double k);
 
 /// Base-10 logarithm, ln x / ln 10, for x > 0.
 double logdeka(double x);

@@ -2,6 +2,8 @@
 // The intensity curves and band.
 #include "intensity.h"
 
+#include "scene_parts.h"
+
 #include "forms/forms.h"
 #include "kernel/angles.h"
 #include "kernel/lightvalues.h"
@@ -38,10 +40,8 @@ struct Grid
 
 Grid grid()
 {
-    const auto &a = forms::apotelesma();
-    const double W = a.widthTw(), H = a.heightTw();
-    const double ky = (W + H) / W;
-    Grid g {200 * ky, -200 * ky, 200 * ky / 500, {}, 0};
+    const double ky = stretchOf(forms::apotelesma()).ky;
+    Grid g {kFrameHalf * ky, -kFrameHalf * ky, kFrameHalf * ky / 500, {}, 0};
     double y = g.top;
     // The bound on the count guards a degenerate window against an endless pass.
     while (y > g.bottom && g.heights.size() < 100000) {
@@ -68,9 +68,7 @@ struct Source
 
 void printValue(platform::Surface &a, double xs, double value)
 {
-    a.setCurrentX(xs);
-    a.setCurrentY(0);
-    a.print(platform::format(value, "0.00"));
+    platform::printAt(a, xs, 0, platform::format(value, "0.00"));
 }
 
 } // namespace

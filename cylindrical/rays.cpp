@@ -4,6 +4,7 @@
 
 #include "forms/forms.h"
 #include "kernel/numeric.h"
+#include "kernel/places.h"
 #include "kernel/tangents.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr double kSteepestShadowLine = 1e6;
 // The line from the point of contact (a, b) through the obstacle's end (100, e) to the screen.
 void shadowLine(platform::Surface &s, double a, double b, double e, double xs, int style)
 {
-    const double slope = (e - b) / (100 - a);
+    const double slope = (e - b) / (kernel::kObstacleX - a);
     if (!std::isfinite(slope) || std::fabs(slope) > kSteepestShadowLine)
         return;
     s.setDrawStyle(style);
@@ -32,7 +33,7 @@ void shadowLine(platform::Surface &s, double a, double b, double e, double xs, i
 void aktines(double cx, double cy, double R, double xs, double py, double m)
 {
     auto &s = forms::apotelesma();
-    const double xo = 200 * 0.5;
+    const double xo = kernel::kObstacleX;
     const kernel::stoixeiakataskevis K = kernel::kataskevi(cx, cy, R, xs, py, xo, m);
 
     s.setDrawWidth(2);

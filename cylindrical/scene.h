@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cylindrical-sources scene in the standard view: one or two sources of equal radius, the
-// obstacle and the screen in the top-left quarter, the graph beside it, the linear source below.
+// obstacle and the screen in the top-left quarter, the graph beside it.
 //
 // Names in this file (transliterated Greek):
-//   ypologismoi   υπολογισμοί   "calculations": builds the whole standard view with its curves
 //   allagi        αλλαγή        "change": redraws the scene after a control has moved
 #pragma once
 
 namespace cylindrical {
 
-/// Calculations: places `apotelesma` in the top-left quarter, the graph window in the top-right
-/// one and the linear source's two windows below; draws the scene (first disc, outlines, rays,
-/// obstacle), the graph's axes and marks, the screen line, the intensity curves and band, and
-/// the linear source. Two overlapping sources are drawn as they stand.
-void ypologismoi();
+/// The opening that the standard view's build and its redraw share: places `apotelesma` in the
+/// top-left quarter and clears it, shows the graph window, sets the scene's frame and gives the
+/// graph window and its picture box the graph's frame with the base axes. Returns the scene's
+/// vertical stretch ky.
+double openStandardView();
+
+/// The standard view's drawing after its opening (ky as openStandardView returned it): the scene
+/// (first disc, outlines, rays, obstacle), the window and the graph shown, the graph's axes and
+/// marks, the screen line, the intensity curves and band. Two overlapping sources are drawn as
+/// they stand.
+void drawStandardView(double ky);
 
 /// Change: redraws the scene alone in the top-left quarter, with the graph's frame and base axes.
 /// Two overlapping sources are pushed apart until they touch, and the scroll bars follow where

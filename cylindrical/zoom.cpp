@@ -8,12 +8,15 @@
 #include "forms/forms.h"
 #include "kernel/angles.h"
 #include "kernel/lightvalues.h"
+#include "kernel/places.h"
 #include "platform/format.h"
 
 #include <cmath>
 
 namespace cylindrical {
 
+using kernel::kObstacleX;
+using kernel::kScreenX;
 using platform::RGB;
 
 namespace {
@@ -31,12 +34,12 @@ double frameAndFirstDisc(const Scene &s)
     return ky;
 }
 
-void obstacle(const Scene &s)
+// The first source's disc, light grey, outlined in the foreground colour.
+void greyDisc(const Scene &s)
 {
     auto &a = forms::apotelesma();
-    a.setForeColor(kBlack);
-    a.line(100, s.m, 100, -s.m);
-    a.showForm();
+    a.setFillColor(kDisc);
+    a.circle(s.x, s.y, s.R, a.foreColor());
 }
 
 // Al Haytham's ratio of angles at the examined point; under his method rescaled by d0/d, the
@@ -44,8 +47,8 @@ void obstacle(const Scene &s)
 double valueAtPoint(double cx, double cy, const Scene &s, bool haitham)
 {
     if (!haitham)
-        return kernel::logosgonion(200, s.py, cx, cy, s.R, 100, s.m);
-    return kernel::ratioOverDistanceRatio(200, s.py, cx, cy, s.R, 100, s.m);
+        return kernel::logosgonion(kScreenX, s.py, cx, cy, s.R, kObstacleX, s.m);
+    return kernel::ratioOverDistanceRatio(kScreenX, s.py, cx, cy, s.R, kObstacleX, s.m);
 }
 
 } // namespace
@@ -57,23 +60,15 @@ void megenthysi()
     const double ky = frameAndFirstDisc(s);
     if (s.two && std::fabs(s.y - s.y2) < 2 * s.R)
         s.y2 = secondAboveOrBelow(s.y, a.ykentro2->value(), s.R);
-    a.setFillStyle(0);
-    for (int i = 1; i <= 100; ++i) {
-        if (!s.two) {
-            a.setForeColor(kBlack);
-            if (s.coloured)
-                redDisc(s);
-            a.setFillColor(kDisc);
-            a.circle(s.x, s.y, s.R, a.foreColor());
-            chord(s.x, s.y, s.R, i);
-        } else {
-            if (s.coloured)
-                redDisc(s);
-            chord(s.x, s.y, s.R, i);
-            secondDisc(s, RGB(250, 250, 250));
-            chord(s.x2, s.y2, s.R, i);
-        }
-    }
+    // A lone source's chords lie over its grey disc too.
+    outline(
+        s,
+        [&] {
+            underFirstChord(s);
+            if (!s.two)
+                greyDisc(s);
+        },
+        RGB(250, 250, 250));
     raysOfSources(s);
     obstacle(s);
 
@@ -81,15 +76,13 @@ void megenthysi()
     double v = valueAtPoint(s.x, s.y, s, haitham);
     if (s.two)
         v = (v + valueAtPoint(s.x2, s.y2, s, haitham)) / 2;
-    a.setCurrentX(200);
-    a.setCurrentY(s.py);
-    a.print(platform::format(v, "0.00"));
+    platform::printAt(a, kScreenX, s.py, platform::format(v, "0.00"));
 
-    forms::grafiki().eikona->pset(0, 200 * ky, kRed);
+    forms::grafiki().eikona->pset(0, kFrameHalf * ky, kRed);
     if (s.two)
-        entasidyo(200, s.x, s.y, s.x2, s.y2, s.R, 100, s.m);
+        entasidyo(kScreenX, s.x, s.y, s.x2, s.y2, s.R, kObstacleX, s.m);
     else
-        entasimias(200, s.x, s.y, s.R, 100, s.m);
+        entasimias(kScreenX, s.x, s.y, s.R, kObstacleX, s.m);
 }
 
 void allagimegenthysis()
@@ -99,28 +92,21 @@ void allagimegenthysis()
     frameAndFirstDisc(s);
     if (s.two)
         overlapCorrection(s);
-    a.setFillStyle(0);
-    for (int i = 1; i <= 100; ++i) {
-        if (!s.two) {
-            a.setFillColor(RGB(150, 150, 150));
-            a.setForeColor(RGB(150, 150, 150));
+    // A lone source's chords are grey; an uncoloured first source of two is repainted grey
+    // under each chord, and the second is outlined in the foreground colour of the moment.
+    outline(
+        s,
+        [&] {
+            if (!s.two) {
+                a.setFillColor(RGB(150, 150, 150));
+                a.setForeColor(RGB(150, 150, 150));
+            }
             if (s.coloured)
                 redDisc(s);
-            a.setFillColor(kDisc);
-            a.circle(s.x, s.y, s.R, a.foreColor());
-            chord(s.x, s.y, s.R, i);
-        } else {
-            if (s.coloured) {
-                redDisc(s);
-            } else {
-                a.setFillColor(kDisc);
-                a.circle(s.x, s.y, s.R, a.foreColor());
-            }
-            chord(s.x, s.y, s.R, i);
-            secondDisc(s, a.foreColor());
-            chord(s.x2, s.y2, s.R, i);
-        }
-    }
+            if (!s.two || !s.coloured)
+                greyDisc(s);
+        },
+        std::nullopt);
     raysOfSources(s);
     obstacle(s);
 }

@@ -24,6 +24,20 @@ double fraction(double value)
     return std::clamp(value, 0.0, 1.0);
 }
 
+// The ratio of angles A at the screen point and the distances from the source's centre to the
+// point (d) and to the foot point level with the centre (d0): what both rescalings read.
+struct RatioAndDistances
+{
+    double A, d, d0;
+};
+
+RatioAndDistances ratioAndDistances(double px, double py, double cx, double cy, double r, double xo,
+                                    double h)
+{
+    return {logosgonion(px, py, cx, cy, r, xo, h), apostasi(px, py, cx, cy),
+            apostasi(px, cy, cx, cy)};
+}
+
 } // namespace
 
 double relativePhotometric(double px, double py, double cx, double cy, double r, double xo,
@@ -38,9 +52,7 @@ double relativePhotometric(double px, double py, double cx, double cy, double r,
 double ratioTimesDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
                                double h)
 {
-    const double A = logosgonion(px, py, cx, cy, r, xo, h);
-    const double d = apostasi(px, py, cx, cy);
-    const double d0 = apostasi(px, cy, cx, cy);
+    const auto [A, d, d0] = ratioAndDistances(px, py, cx, cy, r, xo, h);
     if (!(d0 > 0))
         return 0;
     return fraction(A * d / d0);
@@ -49,9 +61,7 @@ double ratioTimesDistanceRatio(double px, double py, double cx, double cy, doubl
 double ratioOverDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
                               double h)
 {
-    const double A = logosgonion(px, py, cx, cy, r, xo, h);
-    const double d = apostasi(px, py, cx, cy);
-    const double d0 = apostasi(px, cy, cx, cy);
+    const auto [A, d, d0] = ratioAndDistances(px, py, cx, cy, r, xo, h);
     if (!(d > 0))
         return 0;
     return fraction(A * d0 / d);

@@ -29,6 +29,11 @@ double elaxisto(double a, double b)
     return a < b ? a : b;
 }
 
+double largerMagnitude(double a, double b)
+{
+    return std::fabs(b) > std::fabs(a) ? std::fabs(b) : std::fabs(a);
+}
+
 double apostasi(double x1, double y1, double x2, double y2)
 {
     const double dx = x1 - x2;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small numeric helpers of the kernel: the larger and the smaller of two numbers, the distance
-// of two points, the arcsine and the signed angle between two vectors. Pure functions.
+// Small numeric helpers of the kernel: the larger and the smaller of two numbers, the larger of
+// two magnitudes, the distance of two points, the arcsine and the signed angle between two
+// vectors. Pure functions.
 //
 // Names in this file (transliterated Greek):
 //   megisto        μέγιστο          "greatest": the larger of two numbers
@@ -17,6 +18,10 @@ double megisto(double a, double b);
 
 /// Least: a when a < b, otherwise b (so b when the two are equal).
 double elaxisto(double a, double b);
+
+/// The larger magnitude of two numbers, max(|a|, |b|): the span of an axis that runs from a to b
+/// through 0.
+double largerMagnitude(double a, double b);
 
 /// Distance: \f$\sqrt{(x_1 - x_2)^2 + (y_1 - y_2)^2}\f$, in the units of the coordinates.
 double apostasi(double x1, double y1, double x2, double y2);

@@ -38,8 +38,8 @@ std::string cylindricalHeader(std::size_t sources)
 
 std::string cylindricalRow(const CylindricalScene &scene, double y)
 {
-    constexpr double xs = kCylindricalScreenX;
-    constexpr double xo = kCylindricalObstacleX;
+    constexpr double xs = kScreenX;
+    constexpr double xo = kObstacleX;
     std::string text = csvNumber(y);
     double relativeSum = 0;
     double arcSum = 0;
@@ -87,8 +87,8 @@ std::vector<Zones> cylindricalSceneZones(const CylindricalScene &scene)
 {
     std::vector<Zones> zones;
     for (const SourceCentre &s : scene.sources)
-        zones.push_back(cylindricalZones(s.cx, s.cy, scene.r, kCylindricalObstacleX, scene.m,
-                                         kCylindricalScreenX));
+        zones.push_back(cylindricalZones(s.cx, s.cy, scene.r, kObstacleX, scene.m,
+                                         kScreenX));
     return zones;
 }
 

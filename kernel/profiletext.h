@@ -5,6 +5,7 @@
 // Names in this file: none transliterated.
 #pragma once
 
+#include "kernel/places.h"
 #include "kernel/zones.h"
 
 #include <cstddef>
@@ -39,8 +40,6 @@ struct LinearScene
     double L = 15;
 };
 
-constexpr double kCylindricalScreenX = 200;
-constexpr double kCylindricalObstacleX = 100;
 
 /// A number as every column prints it: 12 significant digits, −0 as 0, "inf" and "-inf" for
 /// the unbounded ends of a zone.

@@ -3,6 +3,7 @@
 #include "diagram.h"
 
 #include "kernel/linear.h"
+#include "kernel/numeric.h"
 #include "platform/format.h"
 
 #include <cmath>
@@ -11,23 +12,11 @@ namespace linear {
 
 namespace {
 
-double larger(double a, double b)
-{
-    return std::fabs(b) > std::fabs(a) ? std::fabs(b) : std::fabs(a);
-}
-
 void dotted(platform::Surface &t, double x1, double y1, double x2, double y2)
 {
     t.setDrawStyle(2);
     t.line(x1, y1, x2, y2);
     t.setDrawStyle(0);
-}
-
-void printAt(platform::Surface &t, double x, double y, const QString &text)
-{
-    t.setCurrentX(x);
-    t.setCurrentY(y);
-    t.print(text);
 }
 
 void yMark(platform::Surface &t, double yk, double dx, double xmax, double xmin)
@@ -44,9 +33,9 @@ void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, doub
     t.line(xmin, 0, xmax, 0);
     t.line(0, 1.5 * ymin, 0, 1.5 * ymax);
 
-    const double X = larger(xmax, xmin);
+    const double X = kernel::largerMagnitude(xmax, xmin);
     const double dx = std::floor(X) / 10;
-    const double Y = larger(ymax, ymin);
+    const double Y = kernel::largerMagnitude(ymax, ymin);
     const double dy = Y / 10;
     // Steps of zero (magnitudes below 1, or a zero range) would never end the passes below.
     if (!(dx > 0) || !(dy > 0) || !std::isfinite(X) || !std::isfinite(Y))
@@ -56,7 +45,7 @@ void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, doub
         const double xk = k * dx;
         t.line(xk, -dy / 5, xk, dy / 5);
         dotted(t, xk, 1.5 * Y, xk, -1.5 * Y);
-        printAt(t, xk, dy / 8, platform::format(xk, "0.0"));
+        platform::printAt(t, xk, dy / 8, platform::format(xk, "0.0"));
     }
 
     // Each pass visits the next step while the previous one is short of one and a half times
@@ -67,7 +56,7 @@ void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, doub
         if (k % 2 == 0) {
             yMark(t, yk, dx, xmax, xmin);
             if (k != 0)
-                printAt(t, -0.4 * dx, yk + dy, platform::format(yk, "0.0"));
+                platform::printAt(t, -0.4 * dx, yk + dy, platform::format(yk, "0.0"));
         }
         previous = yk;
     }
@@ -77,7 +66,7 @@ void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, doub
         if (k % 2 == 0) {
             yMark(t, yk, dx, xmax, xmin);
             if (k != 0)
-                printAt(t, -0.4 * dx, yk, platform::format(yk, "0.0"));
+                platform::printAt(t, -0.4 * dx, yk, platform::format(yk, "0.0"));
         }
         previous = yk;
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The linear-source scene and the handlers of its four scroll bars.
+// The linear-source scene and the captions of its four scroll bars.
 #include "linearsource.h"
 
 #include "diagram.h"
@@ -11,37 +11,27 @@ namespace linear {
 using platform::format;
 using platform::RGB;
 
-namespace {
-
 QString obstaclePosition(double p)
 {
     return QStringLiteral("Obstacle's Position = ") + format(p, "0");
 }
+
 QString sourceDimension(double L)
 {
     return QStringLiteral("Source's Dimension = ") + format(2 * L, "0");
 }
+
 QString screenPosition(double s)
 {
     return QStringLiteral("Screen's Position = ") + format(s, "0");
 }
+
 QString obstacleDimension(double h)
 {
     return QStringLiteral("Obstacle's Dimension=") + format(2 * h, "0");
 }
 
-void printAt(platform::Surface &t, double x, double y, const QString &text)
-{
-    t.setCurrentX(x);
-    t.setCurrentY(y);
-    t.print(text);
-}
-
-void clearBoth()
-{
-    forms::linearsource().cls();
-    forms::diagrlinear().cls();
-}
+namespace {
 
 } // namespace
 
@@ -92,10 +82,10 @@ void grammikipigi()
     f.setDrawWidth(2);
     f.line(p, -h, p, h);
 
-    printAt(f, s, 18, QStringLiteral("Screen"));
-    printAt(f, p, 0, QStringLiteral("Obstacle"));
+    platform::printAt(f, s, 18, QStringLiteral("Screen"));
+    platform::printAt(f, p, 0, QStringLiteral("Obstacle"));
     f.setForeColor(RGB(255, 0, 0));
-    printAt(f, 0, L, QStringLiteral(" Source"));
+    platform::printAt(f, 0, L, QStringLiteral(" Source"));
     f.setForeColor(RGB(0, 0, 0));
 
     // The edges of the full shadow: the lines through each end of the source and the obstacle's
@@ -118,44 +108,12 @@ void grammikipigi()
 
     drawDiagram(forms::diagrlinear(), s, p, h, L);
 
-    printAt(
+    platform::printAt(
         f, -100, 35,
         QStringLiteral("In the form in left we have a linear Source, an Obstacle and a Screen"));
-    printAt(
+    platform::printAt(
         f, -100, 30,
         QStringLiteral("In the right we may observe the light intensity according to Al Haytham"));
-}
-
-void thesiothoni_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label3->setCaption(screenPosition(-f.thesiothoni->value()));
-    clearBoth();
-    grammikipigi();
-}
-
-void thesiempodio_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label1->setCaption(obstaclePosition(-f.thesiempodio->value()));
-    clearBoth();
-    grammikipigi();
-}
-
-void diastasiemp_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label4->setCaption(obstacleDimension(f.diastasiemp->value()));
-    clearBoth();
-    grammikipigi();
-}
-
-void diastasipigis_Change()
-{
-    auto &f = forms::linearsource();
-    f.Label2->setCaption(sourceDimension(f.diastasipigis->value()));
-    clearBoth();
-    grammikipigi();
 }
 
 } // namespace linear

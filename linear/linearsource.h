@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The linear-source scene: a straight source, an obstacle and a screen set by four scroll bars,
-// the edges of the full shadow, and the scroll bars' handlers.
+// the edges of the full shadow, and the captions of the scroll bars' labels.
 //
 // Names in this file (transliterated Greek):
 //   grammikipigi           γραμμική πηγή      "linear source": draws the whole linear-source display
-//   thesiothoni_Change     θέση οθόνης        screen position bar moved
-//   thesiempodio_Change    θέση εμποδίου      obstacle position bar moved
-//   diastasiemp_Change     διάσταση εμποδίου  obstacle size bar moved
-//   diastasipigis_Change   διάσταση πηγής     source size bar moved
 #pragma once
+
+#include <QString>
 
 namespace linear {
 
@@ -22,11 +20,11 @@ namespace linear {
 /// The obstacle at −100 leaves no place for the screen: it is held at −99 (its bar at 99).
 void grammikipigi();
 
-/// The handlers of the four scroll bars: each writes its own label, clears both windows and
-/// calls grammikipigi().
-void thesiothoni_Change();
-void thesiempodio_Change();
-void diastasiemp_Change();
-void diastasipigis_Change();
+/// The labels' captions: the obstacle's position p, the source's dimension 2L, the screen's
+/// position s and the obstacle's dimension 2h, in whole units.
+QString obstaclePosition(double p);
+QString sourceDimension(double L);
+QString screenPosition(double s);
+QString obstacleDimension(double h);
 
 } // namespace linear

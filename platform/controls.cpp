@@ -16,56 +16,14 @@ namespace platform {
 
 namespace {
 
-const Surface *frameOf(const QWidget &control)
+// The frame a control is placed in: its window's, or twips from the top-left corner of a parent
+// that has none.
+UserFrame frameOf(const QWidget &control)
 {
-    return qobject_cast<const Surface *>(control.parentWidget());
+    if (const auto *s = qobject_cast<const Surface *>(control.parentWidget()))
+        return s->userFrame();
+    return UserFrame::twips(0, 0, screenDpi());
 }
-
-int pixelX(const QWidget &control, double x)
-{
-    const Surface *s = frameOf(control);
-    return int(std::lround(s ? s->toPixels(x, 0).x() : twipsToPixels(x)));
-}
-
-int pixelY(const QWidget &control, double y)
-{
-    const Surface *s = frameOf(control);
-    return int(std::lround(s ? s->toPixels(0, y).y() : twipsToPixels(y)));
-}
-
-int pixelWidth(const QWidget &control, double w)
-{
-    const Surface *s = frameOf(control);
-    const double px = s ? std::fabs(w * s->pixelsPerUnitX()) : twipsToPixels(w);
-    return std::max(0, int(std::lround(std::min(px, 1.0e6))));
-}
-
-int pixelHeight(const QWidget &control, double h)
-{
-    const Surface *s = frameOf(control);
-    const double px = s ? std::fabs(h * s->pixelsPerUnitY()) : twipsToPixels(h);
-    return std::max(0, int(std::lround(std::min(px, 1.0e6))));
-}
-
-double unitX(const QWidget &control, int px)
-{
-    const Surface *s = frameOf(control);
-    if (!s)
-        return pixelsToTwips(px);
-    return s->frame().left + (s->pixelsPerUnitX() != 0 ? px / s->pixelsPerUnitX() : 0);
-}
-
-double unitY(const QWidget &control, int px)
-{
-    const Surface *s = frameOf(control);
-    if (!s)
-        return pixelsToTwips(px);
-    return s->frame().top + (s->pixelsPerUnitY() != 0 ? px / s->pixelsPerUnitY() : 0);
-}
-
-} // namespace
-
-namespace {
 
 const char *const kDesignWidth = "designWidth";
 
@@ -127,8 +85,8 @@ void fitCaptions(QWidget &window)
 
 void place(QWidget &control, double left, double top, double width, double height)
 {
-    control.setGeometry(pixelX(control, left), pixelY(control, top), pixelWidth(control, width),
-                        pixelHeight(control, height));
+    const UserFrame f = frameOf(control);
+    control.setGeometry(QRect(f.toWholePixels(left, top), f.toWholeSize(width, height)));
     if (!qobject_cast<QAbstractSlider *>(&control)) {
         control.setProperty(kDesignWidth, control.width());
         fitCaption(control);
@@ -137,32 +95,32 @@ void place(QWidget &control, double left, double top, double width, double heigh
 
 double controlLeft(const QWidget &control)
 {
-    return unitX(control, control.x());
+    return frameOf(control).toUnits(control.pos()).x();
 }
 
 double controlTop(const QWidget &control)
 {
-    return unitY(control, control.y());
+    return frameOf(control).toUnits(control.pos()).y();
 }
 
 void setControlLeft(QWidget &control, double left)
 {
-    control.move(pixelX(control, left), control.y());
+    control.move(frameOf(control).toWholePixels(left, 0).x(), control.y());
 }
 
 void setControlTop(QWidget &control, double top)
 {
-    control.move(control.x(), pixelY(control, top));
+    control.move(control.x(), frameOf(control).toWholePixels(0, top).y());
 }
 
 void setControlWidth(QWidget &control, double width)
 {
-    control.resize(pixelWidth(control, width), control.height());
+    control.resize(frameOf(control).toWholeSize(width, 0).width(), control.height());
 }
 
 void setControlHeight(QWidget &control, double height)
 {
-    control.resize(control.width(), pixelHeight(control, height));
+    control.resize(control.width(), frameOf(control).toWholeSize(0, height).height());
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing surface: user frame to pixels, the persistent image and the drawing operations.
+// The drawing surface: the persistent image, the drawing state and the drawing operations.
 #include "surface.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -19,14 +18,8 @@ bool g_recordByDefault = false;
 quint64 g_serial = 0;
 quint64 g_nonFinite = 0;
 
-// Pixel coordinates far outside any screen are pulled in, so that a line to a point a long way
-// off keeps its direction on screen without overflowing the painter's integer arithmetic.
+// A radius far beyond any screen is pulled in, as UserFrame::toPixels pulls in coordinates.
 constexpr double kPixelLimit = 1.0e6;
-
-double clampPixel(double v)
-{
-    return std::clamp(v, -kPixelLimit, kPixelLimit);
-}
 
 bool finite(std::initializer_list<double> values)
 {
@@ -38,23 +31,6 @@ bool finite(std::initializer_list<double> values)
 QColor toQColor(Colour c)
 {
     return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
-}
-
-double screenDpi()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
-double twipsToPixels(double twips)
-{
-    return twips * screenDpi() / kTwipsPerInch;
-}
-
-double pixelsToTwips(double pixels)
-{
-    return pixels * kTwipsPerInch / screenDpi();
 }
 
 quint64 Surface::nonFiniteCount()
@@ -82,34 +58,26 @@ void Surface::scale(double x1, double y1, double x2, double y2)
     m_frame = {x1, y1, x2 - x1, y2 - y1};
 }
 
-Frame Surface::frame() const
+UserFrame Surface::userFrame() const
 {
     if (m_userFrame)
-        return m_frame;
-    return {0, 0, pixelsToTwips(width()), pixelsToTwips(height())};
+        return UserFrame(m_frame, width(), height());
+    return UserFrame::twips(width(), height(), screenDpi());
 }
 
 double Surface::pixelsPerUnitX() const
 {
-    if (!m_userFrame)
-        return screenDpi() / kTwipsPerInch;
-    const Frame f = frame();
-    return f.width != 0 ? width() / f.width : 0.0;
+    return userFrame().pixelsPerUnitX();
 }
 
 double Surface::pixelsPerUnitY() const
 {
-    if (!m_userFrame)
-        return screenDpi() / kTwipsPerInch;
-    const Frame f = frame();
-    return f.height != 0 ? height() / f.height : 0.0;
+    return userFrame().pixelsPerUnitY();
 }
 
 QPointF Surface::toPixels(double x, double y) const
 {
-    const Frame f = frame();
-    return {clampPixel((x - f.left) * pixelsPerUnitX()),
-            clampPixel((y - f.top) * pixelsPerUnitY())};
+    return userFrame().toPixels(x, y);
 }
 
 QPainter &Surface::imagePainter()
@@ -168,7 +136,7 @@ void Surface::ensureImage()
         p.drawImage(QPointF(0, 0), m_image);
     }
     m_image = grown;
-    forgetPlacedSprites();
+    m_discs.forgetPlaced();
 }
 
 void Surface::prepareImage()
@@ -177,7 +145,7 @@ void Surface::prepareImage()
     if (m_eraseBeforeDrawing) {
         endPainting();
         m_image.fill(toQColor(m_backColor));
-        forgetPlacedSprites();
+        m_discs.forgetPlaced();
         m_eraseBeforeDrawing = false;
     }
 }
@@ -185,20 +153,6 @@ void Surface::prepareImage()
 void Surface::eraseBeforeNextDrawing()
 {
     m_eraseBeforeDrawing = true;
-}
-
-void Surface::forgetPlacedSprites()
-{
-    for (CircleSprite &sprite : m_sprites)
-        sprite.placed = false;
-}
-
-void Surface::touched(const QRectF &r, const CircleSprite *except)
-{
-    const QRect pixels = r.toAlignedRect().adjusted(-2, -2, 2, 2);
-    for (CircleSprite &sprite : m_sprites)
-        if (sprite.placed && &sprite != except)
-            sprite.dirty |= pixels;
 }
 
 DrawOp Surface::newOp(DrawOp::Kind kind, Colour colour) const
@@ -245,7 +199,7 @@ void Surface::setBackColor(Colour c)
     endPainting();
     m_image.fill(toQColor(c));
     m_eraseBeforeDrawing = false;
-    forgetPlacedSprites();
+    m_discs.forgetPlaced();
     scheduleUpdate();
 }
 
@@ -255,7 +209,7 @@ void Surface::cls()
     endPainting();
     m_image.fill(toQColor(m_backColor));
     m_eraseBeforeDrawing = false;
-    forgetPlacedSprites();
+    m_discs.forgetPlaced();
     m_currentX = 0;
     m_currentY = 0;
     DrawOp op;
@@ -338,69 +292,12 @@ void Surface::circle(double x, double y, double r, Colour colour)
         return;
 
     prepareImage();
-    paintCircle(toPixels(x, y), std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
-                m_fillStyle == 0);
+    const bool filled = m_fillStyle == 0;
+    const DiscStyle style {std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
+                           m_drawWidth, filled, filled ? m_fillColor : 0};
+    m_discs.draw(toPixels(x, y), style, m_image.devicePixelRatio(),
+                 [this]() -> QPainter & { return imagePainter(); });
     scheduleUpdate();
-}
-
-void Surface::paintCircle(QPointF c, double rp, Colour outline, bool filled)
-{
-    const auto draw = [&](QPainter &p, QPointF centre) {
-        QPen pen(toQColor(outline));
-        pen.setWidth(m_drawWidth);
-        p.setPen(pen);
-        if (filled)
-            p.setBrush(toQColor(m_fillColor));
-        p.drawEllipse(centre, rp, rp);
-    };
-    const double extent = rp + m_drawWidth + 2;
-    if (extent > 400) { // large circles are rare: draw them directly
-        QPainter &p = imagePainter();
-        draw(p, c);
-        touched(QRectF(c.x() - extent, c.y() - extent, 2 * extent, 2 * extent));
-        return;
-    }
-    const double fx = c.x() - std::floor(c.x()), fy = c.y() - std::floor(c.y());
-    const Colour fill = filled ? m_fillColor : 0;
-    CircleSprite *sprite = nullptr;
-    for (CircleSprite &s : m_sprites)
-        if (s.radius == rp && s.fracX == fx && s.fracY == fy && s.outline == outline
-            && s.filled == filled && s.fill == fill && s.width == m_drawWidth
-            && s.image.devicePixelRatio() == m_image.devicePixelRatio())
-            sprite = &s;
-    const int half = int(std::ceil(extent));
-    if (!sprite) {
-        sprite = &*std::min_element(
-            m_sprites.begin(), m_sprites.end(),
-            [](const CircleSprite &a, const CircleSprite &b) { return a.lastUse < b.lastUse; });
-        const qreal dpr = m_image.devicePixelRatio();
-        sprite->image
-            = QImage(QSize(2 * half + 1, 2 * half + 1) * dpr, QImage::Format_ARGB32_Premultiplied);
-        sprite->image.setDevicePixelRatio(dpr);
-        sprite->image.fill(Qt::transparent);
-        QPainter p(&sprite->image);
-        draw(p, QPointF(half + fx, half + fy));
-        sprite->radius = rp, sprite->fracX = fx, sprite->fracY = fy;
-        sprite->outline = outline, sprite->fill = fill, sprite->filled = filled;
-        sprite->width = m_drawWidth;
-        sprite->placed = false;
-    }
-    sprite->lastUse = ++m_spriteClock;
-    const QPoint at(int(std::floor(c.x())) - half, int(std::floor(c.y())) - half);
-    const QRect area(at, QSize(2 * half + 1, 2 * half + 1));
-    // The same disc drawn again where it stands already changes only what was drawn over it since.
-    QRect region = area;
-    if (sprite->placed && sprite->placedAt == at)
-        region = sprite->dirty & area;
-    if (!region.isEmpty()) {
-        QPainter &p = imagePainter();
-        p.setClipRect(region);
-        p.drawImage(QPointF(at), sprite->image);
-    }
-    touched(area, sprite);
-    sprite->placed = true;
-    sprite->placedAt = at;
-    sprite->dirty = QRect();
 }
 
 void Surface::circle(double x, double y, double r, Colour colour, double start, double end)
@@ -413,13 +310,13 @@ void Surface::circle(double x, double y, double r, Colour colour, double start, 
         return;
 
     prepareImage();
-    const double twoPi = 8 * std::atan(1.0);
+    const double twoPi = 2 * std::numbers::pi;
     double span = std::fmod(end - start, twoPi);
     if (span <= 0)
         span += twoPi;
     const QPointF c = toPixels(x, y);
     const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
-    const double toSixteenths = 180.0 / (twoPi / 2) * 16.0;
+    const double toSixteenths = 180.0 / std::numbers::pi * 16.0;
     QPainter &p = imagePainter();
     QPen pen(toQColor(colour));
     pen.setWidth(m_drawWidth);
@@ -505,6 +402,13 @@ void Surface::print(const QString &text)
     m_currentX = frame().left;
     if (perUnit != 0)
         m_currentY += m_fontLineHeight / perUnit;
+}
+
+void printAt(Surface &surface, double x, double y, const QString &text)
+{
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+    surface.print(text);
 }
 
 void Surface::paintEvent(QPaintEvent *event)

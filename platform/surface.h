@@ -1,49 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface shared by every window and by the picture box: a persistent image at the
 // screen's device pixel ratio, the drawing state (frame, current position, colours, width, style,
-// font) and the drawing operations in user units. It can record each operation for tests.
+// font) and the drawing operations in user units. It can record each operation for tests. The
+// mapping of the frame onto pixels is the UserFrame's, the reuse of repainted discs the
+// DiscCache's.
 //
 // Names in this file: none transliterated.
 #pragma once
+
+#include "colour.h"
+#include "disccache.h"
+#include "userframe.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QWidget>
 
-#include <array>
-#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
 namespace platform {
-
-/// A colour as r + 256·g + 65536·b, each component 0 to 255.
-using Colour = std::uint32_t;
-
-constexpr Colour RGB(int r, int g, int b)
-{
-    return Colour(r & 255) | Colour(g & 255) << 8 | Colour(b & 255) << 16;
-}
-
-QColor toQColor(Colour c);
-
-/// Twips per inch: window geometry and the default frame are measured in 1/1440 inch.
-constexpr double kTwipsPerInch = 1440.0;
-
-/// Logical dots per inch of the primary screen (96 on the machines we know).
-double screenDpi();
-/// Pixels for a length in twips, and back.
-double twipsToPixels(double twips);
-double pixelsToTwips(double pixels);
-
-/// The user frame of a surface: (left, top) maps onto the drawable area's top-left corner and
-/// (left + width, top + height) onto its bottom-right corner. A negative height makes y grow
-/// upwards.
-struct Frame
-{
-    double left = 0, top = 0, width = 1, height = 1;
-};
 
 /// One recorded drawing operation, with its arguments resolved against the drawing state.
 struct DrawOp
@@ -66,6 +43,11 @@ struct DrawOp
     quint64 serial = 0; ///< order among the operations of every surface
 };
 
+class Surface;
+
+/// Prints the text with its top-left corner at (x, y): the current position moves there first.
+void printAt(Surface &surface, double x, double y, const QString &text);
+
 class Surface : public QWidget
 {
     Q_OBJECT
@@ -77,7 +59,9 @@ public:
     /// area; y1 > y2 makes y grow upwards. Moves no control.
     void scale(double x1, double y1, double x2, double y2);
     /// The current frame: twips from the top-left corner until scale() is called.
-    Frame frame() const;
+    Frame frame() const { return userFrame().frame(); }
+    /// The current frame laid over the drawable area.
+    UserFrame userFrame() const;
     double scaleHeight() const { return frame().height; }
     double scaleWidth() const { return frame().width; }
 
@@ -169,31 +153,13 @@ private:
                          std::initializer_list<double> coordinates);
     QFont currentFont() const;
 
-    void paintCircle(QPointF centre, double radius, Colour outline, bool filled);
-
-    // Discs drawn again and again at one place (the outline of a source repaints its disc at
-    // every chord) are rendered once and then copied.
-    struct CircleSprite
-    {
-        QImage image;
-        double radius = -1, fracX = 0, fracY = 0;
-        Colour outline = 0, fill = 0;
-        bool filled = false;
-        int width = 0;
-        quint64 lastUse = 0;
-        bool placed = false; ///< drawn at placedAt, and only `dirty` has changed since
-        QPoint placedAt;
-        QRect dirty;
-    };
     /// Records that the pixels of r (logical pixels) have been drawn over.
-    void touched(const QRectF &r, const CircleSprite *except = nullptr);
-    void forgetPlacedSprites();
-    std::array<CircleSprite, 4> m_sprites;
+    void touched(const QRectF &r) { m_discs.touched(r); }
+    DiscCache m_discs;
     // The font of the last print, kept while name, size and weight stay the same.
     mutable QFont m_font;
     mutable double m_fontLineHeight = 0, m_fontAscent = 0;
     mutable QString m_fontKey;
-    quint64 m_spriteClock = 0;
 
     QImage m_image;
     // One painter stays open on the image between operations; it is closed before the image is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the numeric helpers: which argument the larger and smaller return, the distance, the
-// arcsine at and beyond its ends, and the folding, symmetry and clamping of the signed angle.
+// Tests of the numeric helpers: which argument the larger and smaller return, the larger
+// magnitude, the distance, the arcsine at and beyond its ends, and the folding, symmetry and
+// clamping of the signed angle.
 //
 // Names in this file (transliterated Greek):
 //   megisto, elaxisto   μέγιστο, ελάχιστο   the larger and the smaller of two numbers
@@ -34,6 +35,31 @@ TEST(Numeric, LargerAndSmallerReturnTheChosenArgument)
     EXPECT_TRUE(std::signbit(megisto(-0.0, +0.0)));
     EXPECT_TRUE(std::signbit(elaxisto(+0.0, -0.0)));
     EXPECT_FALSE(std::signbit(elaxisto(-0.0, +0.0)));
+}
+
+TEST(Numeric, LargerMagnitudeIsTheWiderSideOfTheAxis)
+{
+    struct Row
+    {
+        const char *name;
+        double a, b, expected;
+    };
+    const Row rows[] = {
+        {"both positive", 1, 400, 400},
+        {"negative side wider", -400, 1, 400},
+        {"positive side wider", -1, 400, 400},
+        {"equal magnitudes", -1, 1, 1},
+        {"one zero", 0, -0.25, 0.25},
+        {"both zero", -0.0, 0.0, 0},
+        {"infinite side", -INFINITY, 1, INFINITY},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(largerMagnitude(r.a, r.b), r.expected);
+        EXPECT_EQ(largerMagnitude(r.b, r.a), r.expected);
+    }
+    // Never negative, even for −0.
+    EXPECT_FALSE(std::signbit(largerMagnitude(-0.0, -0.0)));
 }
 
 TEST(Numeric, DistanceIsEuclideanAndSymmetric)
