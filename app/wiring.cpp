@@ -2,6 +2,7 @@
 // The one table of control-to-handler connections.
 #include "wiring.h"
 
+#include "accessibility.h"
 #include "apotelesma_events.h"
 #include "eisagogiki.h"
 #include "export.h"
@@ -124,6 +125,7 @@ void wire(FormId id)
     case FormId::diagrlinear:
         break;
     }
+    makeAccessible(id);
 }
 
 class MessageBoxNotifier : public kernel::Notifier

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Accessible names and descriptions of the controls and the drawings.
+#include "accessibility.h"
+
+#include "readout.h"
+
+#include "kernel/places.h"
+#include "kernel/zones.h"
+#include "platform/format.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <set>
+
+namespace app {
+
+namespace {
+
+using forms::FormId;
+using platform::format;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("accessibility", text);
+}
+
+void name(QWidget *control, const char *text, const char *description = nullptr)
+{
+    control->setAccessibleName(tr(text));
+    if (description)
+        control->setAccessibleDescription(tr(description));
+}
+
+// A description that changed is announced to a screen reader.
+void describe(QWidget *w, const QString &text)
+{
+    if (w->accessibleDescription() == text)
+        return;
+    w->setAccessibleDescription(text);
+    QAccessibleEvent event(w, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString number(double v)
+{
+    return format(v, "0");
+}
+
+void nameApotelesma()
+{
+    auto &f = forms::apotelesma();
+    name(&f, "Cylindrical sources");
+    name(f.aktina, "Radius of the sources");
+    name(f.xkentro, "Horizontal position of the sources");
+    name(f.ykentro, "Height of the first source");
+    name(f.ykentro2, "Position of the second source");
+    name(f.megethos, "Size of the obstacle");
+    name(f.thesiy, "Examined point on the screen");
+    f.Command1->setAccessibleDescription(tr("Ends the program"));
+    f.Command2->setAccessibleDescription(tr("Shows the scene on the whole screen"));
+    f.Command3->setAccessibleDescription(tr("Returns from the whole screen to the four windows"));
+    f.Command4->setAccessibleDescription(
+        tr("Draws the light along the screen: the band beside it and the curves of the graph"));
+    f.piges2->setAccessibleDescription(tr("Adds a second source below the first"));
+    f.xromata->setAccessibleDescription(
+        tr("Sources and band in colour: red the first source, green the second"));
+    f.xaitham->setAccessibleDescription(
+        tr("The band and the graph show the ratio of angles rescaled by the distance"));
+    f.synolikofos->setAccessibleDescription(
+        tr("With two sources the graph shows their mean light"));
+    f.epimerous->setAccessibleDescription(
+        tr("With two sources the graph shows each source's light"));
+}
+
+void nameLinearsource()
+{
+    auto &l = forms::linearsource();
+    name(&l, "Linear source");
+    name(l.thesiempodio, "Position of the obstacle");
+    name(l.diastasipigis, "Size of the source");
+    name(l.thesiothoni, "Position of the screen");
+    name(l.diastasiemp, "Size of the obstacle");
+}
+
+// The curves on the graph's picture box, told by their colours.
+QStringList curvesShown()
+{
+    using platform::RGB;
+    std::set<platform::Colour> colours;
+    for (const platform::DrawOp &op : forms::grafiki().eikona->ops()) {
+        if (op.kind == platform::DrawOp::Cls)
+            colours.clear(); // what was drawn before is gone
+        else if (op.kind == platform::DrawOp::PSet)
+            colours.insert(op.colour);
+    }
+    const bool two = forms::apotelesma().piges2->value() == 1;
+    QStringList curves;
+    if (colours.count(RGB(0, 0, 255)))
+        curves << (two ? tr("blue: the relative photometric light of the first source")
+                       : tr("blue: the relative photometric light"));
+    if (colours.count(RGB(25, 200, 180)))
+        curves << tr("green-blue: the relative photometric light of the second source");
+    if (colours.count(RGB(255, 0, 255)))
+        curves << tr("purple: the mean relative photometric light of the two sources");
+    if (colours.count(RGB(255, 255, 255)))
+        curves << tr("white: the ratio of angles");
+    if (colours.count(RGB(255, 255, 0)))
+        curves << tr("yellow: the ratio of angles rescaled by the distance");
+    return curves;
+}
+
+} // namespace
+
+QString describeCylindricalScene()
+{
+    const kernel::CylindricalScene scene = shownCylindricalScene();
+    QStringList parts;
+    for (size_t i = 0; i < scene.sources.size(); ++i) {
+        const kernel::SourceCentre &c = scene.sources[i];
+        const QString which = scene.sources.size() > 1
+            ? (i == 0 ? tr("First source") : tr("Second source"))
+            : tr("Source");
+        const kernel::Zones zones = kernel::cylindricalZones(
+            c.cx, c.cy, scene.r, kernel::kObstacleX, scene.m, kernel::kScreenX);
+        parts << which
+                + tr(" of radius %1 centred at (%2, %3); on the screen: %4")
+                      .arg(number(scene.r), number(c.cx), number(c.cy),
+                           zones.empty() ? tr("full light") : zonesInWords(zones));
+    }
+    parts << tr("Obstacle on x = 100 from %1 to %2; screen on x = 200")
+                 .arg(number(-scene.m), number(scene.m));
+    return parts.join(QStringLiteral(". ")) + QStringLiteral(".");
+}
+
+QString describeGraph()
+{
+    const QStringList curves = curvesShown();
+    if (curves.isEmpty())
+        return tr("The light along the screen: axes only; CALCULATIONS draws the curves.");
+    return tr("The light along the screen, from 0 to 1 against the height: ")
+        + curves.join(QStringLiteral("; ")) + QStringLiteral(".");
+}
+
+QString describeLinearScene()
+{
+    const kernel::LinearScene s = shownLinearScene();
+    const kernel::Zones zones = kernel::linearZones(s.s, s.h, -s.h, s.p, s.L);
+    QString full = tr("no full shadow");
+    for (const kernel::ZoneInterval &z : zones)
+        if (z.zone == kernel::Zone::FullShadow)
+            full
+                = tr("full shadow from %1 to %2").arg(format(z.from, "0.00"), format(z.to, "0.00"));
+    return tr("Source on x = 0 from %1 to %2; obstacle on x = %3 from %4 to %5; screen on x = %6; "
+              "%7.")
+        .arg(number(-s.L), number(s.L), number(s.p), number(-s.h), number(s.h), number(s.s), full);
+}
+
+void updateDescriptions()
+{
+    if (forms::isLoaded(FormId::apotelesma)) {
+        auto &f = forms::apotelesma();
+        describe(&f, describeCylindricalScene());
+        // Each bar as its label shows it; the two without a label in words.
+        describe(f.aktina, f.Label3->caption());
+        describe(f.xkentro, f.Label2->caption());
+        describe(f.ykentro, f.Label1->caption());
+        describe(f.ykentro2, f.Label5->caption());
+        describe(f.megethos, tr("half-height %1").arg(f.megethos->value()));
+        describe(f.thesiy, tr("y = %1").arg(f.thesiy->value()));
+    }
+    if (forms::isLoaded(FormId::grafiki))
+        describe(forms::grafiki().eikona, describeGraph());
+    if (forms::isLoaded(FormId::linearsource)) {
+        auto &l = forms::linearsource();
+        describe(&l, describeLinearScene());
+        describe(l.thesiempodio, l.Label1->caption());
+        describe(l.diastasipigis, l.Label2->caption());
+        describe(l.thesiothoni, l.Label3->caption());
+        describe(l.diastasiemp, l.Label4->caption());
+    }
+    if (forms::isLoaded(FormId::diagrlinear))
+        describe(&forms::diagrlinear(),
+                 tr("The part of the source each point of the screen sees: ")
+                     + describeLinearScene());
+}
+
+void makeAccessible(FormId id)
+{
+    QWidget *window = nullptr;
+    switch (id) {
+    case FormId::apotelesma:
+        nameApotelesma();
+        window = &forms::apotelesma();
+        break;
+    case FormId::linearsource:
+        nameLinearsource();
+        window = &forms::linearsource();
+        break;
+    case FormId::grafiki:
+        name(forms::grafiki().eikona, "Graph of the light along the screen");
+        return;
+    case FormId::diagrlinear:
+        name(&forms::diagrlinear(), "Diagram of the light of the linear source");
+        return;
+    case FormId::eisagogiki:
+        // CONTINUE builds the four windows.
+        QObject::connect(forms::eisagogiki().Command1, &platform::Button::clickEvent,
+                         forms::eisagogiki().Command1, updateDescriptions);
+        return;
+    }
+    // Connected after the handlers, so the descriptions tell the state the handler left.
+    for (auto *bar : window->findChildren<platform::ScrollBar *>())
+        QObject::connect(bar, &platform::ScrollBar::change, bar, updateDescriptions);
+    for (auto *box : window->findChildren<platform::CheckBox *>())
+        QObject::connect(box, &platform::CheckBox::clickEvent, box, updateDescriptions);
+    for (auto *option : window->findChildren<platform::OptionButton *>())
+        QObject::connect(option, &platform::OptionButton::clickEvent, option, updateDescriptions);
+    for (auto *button : window->findChildren<platform::Button *>())
+        QObject::connect(button, &platform::Button::clickEvent, button, updateDescriptions);
+}
+
+} // namespace app

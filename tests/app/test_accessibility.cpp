@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader reads, asked through Qt's accessibility interfaces: each control's name,
+// value and description, kept current by the events; the drawings' descriptions; and the
+// announcement of a scroll bar's new value.
+#include "../cylindrical/fixture.h"
+#include "app/eisagogiki.h"
+#include "support/scrollbar_parts.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+class AccessibilityTest : public testsupport::ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        QTest::mouseClick(forms::eisagogiki().Command1, Qt::LeftButton); // CONTINUE
+    }
+    static QString read(QWidget *w, QAccessible::Text what)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? iface->text(what) : QString();
+    }
+    static QVariant value(QWidget *w)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        return iface && iface->valueInterface() ? iface->valueInterface()->currentValue()
+                                                : QVariant();
+    }
+};
+
+std::vector<QAccessible::Event> g_events;
+std::vector<QObject *> g_sources;
+
+void record(QAccessibleEvent *event)
+{
+    g_events.push_back(event->type());
+    g_sources.push_back(event->object());
+}
+
+} // namespace
+
+TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
+{
+    auto &f = a();
+    auto &l = forms::linearsource();
+    f.aktina->setValue(60);
+    f.xkentro->setValue(-7);
+    struct Row
+    {
+        QWidget *control;
+        const char *name, *description;
+        int value;
+    };
+    const Row rows[] = {
+        {f.aktina, "Radius of the sources", "R=60", 60},
+        {f.xkentro, "Horizontal position of the sources", "X=-7", -7},
+        {f.ykentro, "Height of the first source", "Y = 0", 0},
+        {f.megethos, "Size of the obstacle", "half-height 30", 30},
+        {f.thesiy, "Examined point on the screen", "y = 100", 100},
+        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = -15", 15},
+        {l.diastasipigis, "Size of the source", "Source's Dimension = 30", 15},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(read(r.control, QAccessible::Name), QString::fromUtf8(r.name));
+        EXPECT_EQ(read(r.control, QAccessible::Description), QString::fromUtf8(r.description));
+        EXPECT_EQ(value(r.control).toInt(), r.value);
+    }
+    // Buttons keep their captions as names and say what they do.
+    EXPECT_EQ(read(f.Command4, QAccessible::Name), QStringLiteral(" CALCULATIONS"));
+    EXPECT_FALSE(read(f.Command4, QAccessible::Description).isEmpty());
+    EXPECT_EQ(read(f.piges2, QAccessible::Name), QStringLiteral("TWO sources"));
+}
+
+TEST_F(AccessibilityTest, DrawingsDescribeWhatTheyShowAndFollowTheEvents)
+{
+    auto &f = a();
+    const QString scene = read(&f, QAccessible::Description);
+    EXPECT_TRUE(scene.contains(QStringLiteral("radius 50 centred at (0, 0)")))
+        << scene.toStdString();
+    EXPECT_TRUE(scene.contains(QStringLiteral("full shadow from"))) << scene.toStdString();
+    EXPECT_TRUE(scene.contains(QStringLiteral("8.90"))) << scene.toStdString();
+    EXPECT_TRUE(scene.contains(QStringLiteral("131.10"))) << scene.toStdString();
+
+    QWidget *graph = forms::grafiki().eikona;
+    EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("blue")));
+    EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("white")));
+    f.megethos->setValue(60); // clears the curves
+    EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("axes only")));
+    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("8.90")));
+
+    f.piges2->click();
+    f.Command4->click();
+    const QString two = read(&f, QAccessible::Description);
+    EXPECT_TRUE(two.contains(QStringLiteral("First source"))) << two.toStdString();
+    EXPECT_TRUE(two.contains(QStringLiteral("Second source"))) << two.toStdString();
+    EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("purple")));
+
+    const QString linear = read(&forms::linearsource(), QAccessible::Description);
+    EXPECT_TRUE(linear.contains(QStringLiteral("full shadow from"))) << linear.toStdString();
+    forms::linearsource().diastasipigis->setValue(1);
+    EXPECT_NE(read(&forms::linearsource(), QAccessible::Description), linear);
+}
+
+TEST_F(AccessibilityTest, AScrollBarAnnouncesItsNewValue)
+{
+    auto &f = a();
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive())
+        GTEST_SKIP() << "this platform has no accessibility bridge to announce to (offscreen)";
+    QAccessible::installUpdateHandler(record);
+    g_events.clear();
+    g_sources.clear();
+    QTest::mouseClick(f.aktina, Qt::LeftButton, {},
+                      testsupport::partOf(*f.aktina, QStyle::SC_ScrollBarAddLine).center());
+    QAccessible::installUpdateHandler(nullptr);
+    bool value = false, description = false;
+    for (size_t i = 0; i < g_events.size(); ++i) {
+        value |= g_events[i] == QAccessible::ValueChanged && g_sources[i] == f.aktina;
+        description |= g_events[i] == QAccessible::DescriptionChanged && g_sources[i] == f.aktina;
+    }
+    EXPECT_EQ(f.aktina->value(), 51);
+    EXPECT_TRUE(value);
+    EXPECT_TRUE(description);
+}
