@@ -21,16 +21,9 @@ namespace {
 using forms::FormId;
 using platform::format;
 
-QString tr(const char *text)
+void name(QWidget *control, const QString &text)
 {
-    return QCoreApplication::translate("accessibility", text);
-}
-
-void name(QWidget *control, const char *text, const char *description = nullptr)
-{
-    control->setAccessibleName(tr(text));
-    if (description)
-        control->setAccessibleDescription(tr(description));
+    control->setAccessibleName(text);
 }
 
 // A description that changed is announced to a screen reader.
@@ -51,37 +44,44 @@ QString number(double v)
 void nameApotelesma()
 {
     auto &f = forms::apotelesma();
-    name(&f, "Cylindrical sources");
-    name(f.aktina, "Radius of the sources");
-    name(f.xkentro, "Horizontal position of the sources");
-    name(f.ykentro, "Height of the first source");
-    name(f.ykentro2, "Position of the second source");
-    name(f.megethos, "Size of the obstacle");
-    name(f.thesiy, "Examined point on the screen");
-    f.Command1->setAccessibleDescription(tr("Ends the program"));
-    f.Command2->setAccessibleDescription(tr("Shows the scene on the whole screen"));
-    f.Command3->setAccessibleDescription(tr("Returns from the whole screen to the four windows"));
-    f.Command4->setAccessibleDescription(
-        tr("Draws the light along the screen: the band beside it and the curves of the graph"));
-    f.piges2->setAccessibleDescription(tr("Adds a second source below the first"));
-    f.xromata->setAccessibleDescription(
-        tr("Sources and band in colour: red the first source, green the second"));
-    f.xaitham->setAccessibleDescription(
-        tr("The band and the graph show the ratio of angles rescaled by the distance"));
-    f.synolikofos->setAccessibleDescription(
-        tr("With two sources the graph shows their mean light"));
-    f.epimerous->setAccessibleDescription(
-        tr("With two sources the graph shows each source's light"));
+    name(&f, QCoreApplication::translate("Accessibility", "Cylindrical sources"));
+    name(f.aktina, QCoreApplication::translate("Accessibility", "Radius of the sources"));
+    name(f.xkentro,
+         QCoreApplication::translate("Accessibility", "Horizontal position of the sources"));
+    name(f.ykentro, QCoreApplication::translate("Accessibility", "Height of the first source"));
+    name(f.ykentro2, QCoreApplication::translate("Accessibility", "Position of the second source"));
+    name(f.megethos, QCoreApplication::translate("Accessibility", "Size of the obstacle"));
+    name(f.thesiy, QCoreApplication::translate("Accessibility", "Examined point on the screen"));
+    f.Command1->setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "Ends the program"));
+    f.Command2->setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "Shows the scene on the whole screen"));
+    f.Command3->setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility", "Returns from the whole screen to the four windows"));
+    f.Command4->setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility",
+        "Draws the light along the screen: the band beside it and the curves of the graph"));
+    f.piges2->setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "Adds a second source below the first"));
+    f.xromata->setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility", "Sources and band in colour: red the first source, green the second"));
+    f.xaitham->setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility",
+        "The band and the graph show the ratio of angles rescaled by the distance"));
+    f.synolikofos->setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility", "With two sources the graph shows their mean light"));
+    f.epimerous->setAccessibleDescription(QCoreApplication::translate(
+        "Accessibility", "With two sources the graph shows each source's light"));
 }
 
 void nameLinearsource()
 {
     auto &l = forms::linearsource();
-    name(&l, "Linear source");
-    name(l.thesiempodio, "Position of the obstacle");
-    name(l.diastasipigis, "Size of the source");
-    name(l.thesiothoni, "Position of the screen");
-    name(l.diastasiemp, "Size of the obstacle");
+    name(&l, QCoreApplication::translate("Accessibility", "Linear source"));
+    name(l.thesiempodio, QCoreApplication::translate("Accessibility", "Position of the obstacle"));
+    name(l.diastasipigis, QCoreApplication::translate("Accessibility", "Size of the source"));
+    name(l.thesiothoni, QCoreApplication::translate("Accessibility", "Position of the screen"));
+    name(l.diastasiemp, QCoreApplication::translate("Accessibility", "Size of the obstacle"));
 }
 
 // The curves on the graph's picture box, told by their colours.
@@ -98,16 +98,21 @@ QStringList curvesShown()
     const bool two = forms::apotelesma().piges2->value() == 1;
     QStringList curves;
     if (colours.count(RGB(0, 0, 255)))
-        curves << (two ? tr("blue: the relative photometric light of the first source")
-                       : tr("blue: the relative photometric light"));
+        curves << (two ? QCoreApplication::translate(
+                       "Accessibility", "blue: the relative photometric light of the first source")
+                       : QCoreApplication::translate("Accessibility",
+                                                     "blue: the relative photometric light"));
     if (colours.count(RGB(25, 200, 180)))
-        curves << tr("green-blue: the relative photometric light of the second source");
+        curves << QCoreApplication::translate(
+            "Accessibility", "green-blue: the relative photometric light of the second source");
     if (colours.count(RGB(255, 0, 255)))
-        curves << tr("purple: the mean relative photometric light of the two sources");
+        curves << QCoreApplication::translate(
+            "Accessibility", "purple: the mean relative photometric light of the two sources");
     if (colours.count(RGB(255, 255, 255)))
-        curves << tr("white: the ratio of angles");
+        curves << QCoreApplication::translate("Accessibility", "white: the ratio of angles");
     if (colours.count(RGB(255, 255, 0)))
-        curves << tr("yellow: the ratio of angles rescaled by the distance");
+        curves << QCoreApplication::translate(
+            "Accessibility", "yellow: the ratio of angles rescaled by the distance");
     return curves;
 }
 
@@ -120,16 +125,21 @@ QString describeCylindricalScene()
     for (size_t i = 0; i < scene.sources.size(); ++i) {
         const kernel::SourceCentre &c = scene.sources[i];
         const QString which = scene.sources.size() > 1
-            ? (i == 0 ? tr("First source") : tr("Second source"))
-            : tr("Source");
+            ? (i == 0 ? QCoreApplication::translate("Accessibility", "First source")
+                      : QCoreApplication::translate("Accessibility", "Second source"))
+            : QCoreApplication::translate("Accessibility", "Source");
         const kernel::Zones zones = kernel::cylindricalZones(
             c.cx, c.cy, scene.r, kernel::kObstacleX, scene.m, kernel::kScreenX);
         parts << which
-                + tr(" of radius %1 centred at (%2, %3); on the screen: %4")
+                + QCoreApplication::translate(
+                      "Accessibility", " of radius %1 centred at (%2, %3); on the screen: %4")
                       .arg(number(scene.r), number(c.cx), number(c.cy),
-                           zones.empty() ? tr("full light") : zonesInWords(zones));
+                           zones.empty()
+                               ? QCoreApplication::translate("Accessibility", "full light")
+                               : zonesInWords(zones));
     }
-    parts << tr("Obstacle on x = 100 from %1 to %2; screen on x = 200")
+    parts << QCoreApplication::translate("Accessibility",
+                                         "Obstacle on x = 100 from %1 to %2; screen on x = 200")
                  .arg(number(-scene.m), number(scene.m));
     return parts.join(QStringLiteral(". ")) + QStringLiteral(".");
 }
@@ -138,8 +148,11 @@ QString describeGraph()
 {
     const QStringList curves = curvesShown();
     if (curves.isEmpty())
-        return tr("The light along the screen: axes only; CALCULATIONS draws the curves.");
-    return tr("The light along the screen, from 0 to 1 against the height: ")
+        return QCoreApplication::translate(
+            "Accessibility",
+            "The light along the screen: axes only; CALCULATIONS draws the curves.");
+    return QCoreApplication::translate(
+               "Accessibility", "The light along the screen, from 0 to 1 against the height: ")
         + curves.join(QStringLiteral("; ")) + QStringLiteral(".");
 }
 
@@ -147,13 +160,15 @@ QString describeLinearScene()
 {
     const kernel::LinearScene s = shownLinearScene();
     const kernel::Zones zones = kernel::linearZones(s.s, s.h, -s.h, s.p, s.L);
-    QString full = tr("no full shadow");
+    QString full = QCoreApplication::translate("Accessibility", "no full shadow");
     for (const kernel::ZoneInterval &z : zones)
         if (z.zone == kernel::Zone::FullShadow)
-            full
-                = tr("full shadow from %1 to %2").arg(format(z.from, "0.00"), format(z.to, "0.00"));
-    return tr("Source on x = 0 from %1 to %2; obstacle on x = %3 from %4 to %5; screen on x = %6; "
-              "%7.")
+            full = QCoreApplication::translate("Accessibility", "full shadow from %1 to %2")
+                       .arg(format(z.from, "0.00"), format(z.to, "0.00"));
+    return QCoreApplication::translate(
+               "Accessibility",
+               "Source on x = 0 from %1 to %2; obstacle on x = %3 from %4 to %5; screen on x = %6; "
+               "%7.")
         .arg(number(-s.L), number(s.L), number(s.p), number(-s.h), number(s.h), number(s.s), full);
 }
 
@@ -167,8 +182,11 @@ void updateDescriptions()
         describe(f.xkentro, f.Label2->caption());
         describe(f.ykentro, f.Label1->caption());
         describe(f.ykentro2, f.Label5->caption());
-        describe(f.megethos, tr("half-height %1").arg(f.megethos->value()));
-        describe(f.thesiy, tr("y = %1").arg(f.thesiy->value()));
+        describe(f.megethos,
+                 QCoreApplication::translate("Accessibility", "half-height %1")
+                     .arg(f.megethos->value()));
+        describe(f.thesiy,
+                 QCoreApplication::translate("Accessibility", "y = %1").arg(f.thesiy->value()));
     }
     if (forms::isLoaded(FormId::grafiki))
         describe(forms::grafiki().eikona, describeGraph());
@@ -182,7 +200,8 @@ void updateDescriptions()
     }
     if (forms::isLoaded(FormId::diagrlinear))
         describe(&forms::diagrlinear(),
-                 tr("The part of the source each point of the screen sees: ")
+                 QCoreApplication::translate(
+                     "Accessibility", "The part of the source each point of the screen sees: ")
                      + describeLinearScene());
 }
 
@@ -199,10 +218,13 @@ void makeAccessible(FormId id)
         window = &forms::linearsource();
         break;
     case FormId::grafiki:
-        name(forms::grafiki().eikona, "Graph of the light along the screen");
+        name(forms::grafiki().eikona,
+             QCoreApplication::translate("Accessibility", "Graph of the light along the screen"));
         return;
     case FormId::diagrlinear:
-        name(&forms::diagrlinear(), "Diagram of the light of the linear source");
+        name(&forms::diagrlinear(),
+             QCoreApplication::translate("Accessibility",
+                                         "Diagram of the light of the linear source"));
         return;
     case FormId::eisagogiki:
         // CONTINUE builds the four windows.

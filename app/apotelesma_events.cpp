@@ -11,6 +11,8 @@
 #include "platform/format.h"
 #include "views.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 using platform::format;
@@ -51,10 +53,14 @@ void rebuild()
 void apotelesma_Form_Load()
 {
     auto &f = a();
-    f.Label1->setCaption(QStringLiteral("Y = ") + format(f.ykentro->value(), "0"));
-    f.Label2->setCaption(QStringLiteral("X=") + format(f.xkentro->value(), "0"));
-    f.Label3->setCaption(QStringLiteral("R=") + format(f.aktina->value(), "0"));
-    f.Label5->setCaption(QStringLiteral("Yc2=") + format(f.ykentro2->value(), "0"));
+    f.Label1->setCaption(QCoreApplication::translate("Apotelesma", "Y = ")
+                         + format(f.ykentro->value(), "0"));
+    f.Label2->setCaption(QCoreApplication::translate("Apotelesma", "X=")
+                         + format(f.xkentro->value(), "0"));
+    f.Label3->setCaption(QCoreApplication::translate("Apotelesma", "R=")
+                         + format(f.aktina->value(), "0"));
+    f.Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc2=")
+                         + format(f.ykentro2->value(), "0"));
     f.Label5->setVisible(false);
 }
 
@@ -63,7 +69,8 @@ void aktina_Change()
     clsApotelesma();
     if (forms::zoomflag == 0) {
         clsEikona();
-        a().Label3->setCaption(QStringLiteral("R=") + format(a().aktina->value(), "0"));
+        a().Label3->setCaption(QCoreApplication::translate("Apotelesma", "R=")
+                               + format(a().aktina->value(), "0"));
     }
     redraw();
 }
@@ -71,7 +78,8 @@ void aktina_Change()
 void xkentro_Change()
 {
     clsEikona();
-    a().Label2->setCaption(QStringLiteral("X=") + format(a().xkentro->value(), "0"));
+    a().Label2->setCaption(QCoreApplication::translate("Apotelesma", "X=")
+                           + format(a().xkentro->value(), "0"));
     clsApotelesma();
     redraw();
 }
@@ -79,7 +87,8 @@ void xkentro_Change()
 void ykentro_Change()
 {
     clsEikona();
-    a().Label1->setCaption(QStringLiteral("Y=") + format(a().ykentro->value(), "0"));
+    a().Label1->setCaption(QCoreApplication::translate("Apotelesma", "Y=")
+                           + format(a().ykentro->value(), "0"));
     clsApotelesma();
     redraw();
 }
@@ -89,7 +98,8 @@ void ykentro2_Change()
     clsEikona();
     clsApotelesma();
     redraw();
-    a().Label5->setCaption(QStringLiteral("Yc = ") + format(a().ykentro2->value(), "0"));
+    a().Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc = ")
+                           + format(a().ykentro2->value(), "0"));
 }
 
 void megethos_Change()

@@ -7,6 +7,7 @@
 #include "kernel/tangents.h"
 #include "views.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <numbers>
 
@@ -23,7 +24,7 @@ constexpr platform::Colour kRed = RGB(255, 0, 0);
 void eisagogiki_Form_Load()
 {
     auto &f = forms::eisagogiki();
-    f.Command1->setCaption(QStringLiteral("CONTINUE"));
+    f.Command1->setCaption(QCoreApplication::translate("Eisagogiki", "CONTINUE"));
     const double SW = platform::screenWidth(), SH = platform::screenHeight();
     f.setTopTw(0);
     f.setWidthTw(SW);
@@ -39,29 +40,42 @@ void eisagogiki_Form_Load()
     {
         double at;
         double size;
-        const char16_t *text;
+        const char *text;
     };
     const Line texts[] = {
-        {1.00, 15, u"A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA"},
+        {1.00, 15, QT_TRANSLATE_NOOP("Eisagogiki", "A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA")},
         {0.95, 13,
-         u"Al Haytham's theory for the shadows gives us a way introduce photometric quantities"},
+         QT_TRANSLATE_NOOP("Eisagogiki",
+                           "Al Haytham's theory for the shadows gives us a way introduce "
+                           "photometric quantities")},
         {0.90, 13,
-         u"We may consider as the amount of light, the percentage of the Source which illuminates "
-         u"a region"},
-        {0.85, 13, u"We consider two cases"},
-        {0.80, 14, u"a) In the lower part (next screen) the case of a LINEAR SOURCE"},
-        {0.75, 14, u"that was studied by Al Haytham around 1000 AD."},
-        {0.71, 14, u"b) Cylindrical Sources (Next Screen)"},
+         QT_TRANSLATE_NOOP("Eisagogiki",
+                           "We may consider as the amount of light, the percentage of the Source "
+                           "which illuminates "
+                           "a region")},
+        {0.85, 13, QT_TRANSLATE_NOOP("Eisagogiki", "We consider two cases")},
+        {0.80, 14,
+         QT_TRANSLATE_NOOP("Eisagogiki",
+                           "a) In the lower part (next screen) the case of a LINEAR SOURCE")},
+        {0.75, 14,
+         QT_TRANSLATE_NOOP("Eisagogiki", "that was studied by Al Haytham around 1000 AD.")},
+        {0.71, 14, QT_TRANSLATE_NOOP("Eisagogiki", "b) Cylindrical Sources (Next Screen)")},
         {0.62, 13,
-         u"The percentage of the Sourceς that illuminates a region is the ratio of the angle φ "
-         u"which is defined"},
-        {0.58, 13, u"by the two extrem rays that illuminate the point of the Screen,"},
+         QT_TRANSLATE_NOOP(
+             "Eisagogiki",
+             "The percentage of the Sourceς that illuminates a region is the ratio of the angle φ "
+             "which is defined")},
+        {0.58, 13,
+         QT_TRANSLATE_NOOP("Eisagogiki",
+                           "by the two extrem rays that illuminate the point of the Screen,")},
         {0.54, 13,
-         u" to the angle θ that would subtend the two tangent rays if the Obstacle did not exist"},
+         QT_TRANSLATE_NOOP("Eisagogiki",
+                           " to the angle θ that would subtend the two tangent rays if the "
+                           "Obstacle did not exist")},
     };
     for (const Line &t : texts) {
         f.setFontSize(t.size);
-        platform::printAt(f, 0, t.at * T, QString::fromUtf16(t.text));
+        platform::printAt(f, 0, t.at * T, QCoreApplication::translate("Eisagogiki", t.text));
     }
 
     const double Cx = 0.70 * Xr, Cy = 0.25 * T, r = 0.10 * T;
@@ -104,27 +118,34 @@ void eisagogiki_Form_Load()
     f.setForeColor(RGB(0, 0, 0));
 
     f.setFontSize(13);
-    platform::printAt(f, Cx - 0.75 * r, Cy + r / 5, QStringLiteral("Light Source"));
-    platform::printAt(f, Px, Py, QStringLiteral("point "));
-    platform::printAt(f, Px, (0.39 * T + Py) / 2, QStringLiteral("Screen"));
-    platform::printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2, QStringLiteral("Obstacle"));
+    platform::printAt(f, Cx - 0.75 * r, Cy + r / 5,
+                      QCoreApplication::translate("Eisagogiki", "Light Source"));
+    platform::printAt(f, Px, Py, QCoreApplication::translate("Eisagogiki", "point "));
+    platform::printAt(f, Px, (0.39 * T + Py) / 2,
+                      QCoreApplication::translate("Eisagogiki", "Screen"));
+    platform::printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2,
+                      QCoreApplication::translate("Eisagogiki", "Obstacle"));
     f.line(0.90 * Xr, 0, 0.90 * Xr, 100);
 
     f.setFontSize(9);
     platform::printAt(
         f, 3, 26,
-        QStringLiteral(
-            u"To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"));
-    platform::printAt(
-        f, 3, 22,
-        QStringLiteral(u"and his Book of Optics (Kitab al-Manazir), on the straight-line "
-                       u"propagation of light"));
+        QCoreApplication::translate(
+            "Eisagogiki",
+            "To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"));
+    platform::printAt(f, 3, 22,
+                      QCoreApplication::translate(
+                          "Eisagogiki",
+                          "and his Book of Optics (Kitab al-Manazir), on the straight-line "
+                          "propagation of light"));
     platform::printAt(f, 3, 18,
-                      QStringLiteral(u"«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"));
+                      QCoreApplication::translate(
+                          "Eisagogiki", "«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"));
     platform::printAt(
         f, 3, 14,
-        QStringLiteral(
-            u"Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"));
+        QCoreApplication::translate(
+            "Eisagogiki",
+            "Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"));
 }
 
 void eisagogiki_Command1_Click()

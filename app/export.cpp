@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QSvgGenerator>
 
+#include <QCoreApplication>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
@@ -210,10 +211,13 @@ protected:
             return false;
         auto *e = static_cast<QContextMenuEvent *>(event);
         QMenu menu;
-        menu.addAction(QStringLiteral("Copy picture"), [this] { copyPicture(m_surface); });
-        menu.addAction(QStringLiteral("Save picture…"), [this] { savePicture(m_surface); });
+        menu.addAction(QCoreApplication::translate("Export", "Copy picture"),
+                       [this] { copyPicture(m_surface); });
+        menu.addAction(QCoreApplication::translate("Export", "Save picture…"),
+                       [this] { savePicture(m_surface); });
         if (hasData(m_id))
-            menu.addAction(QStringLiteral("Save data…"), [id = m_id] { saveData(id); });
+            menu.addAction(QCoreApplication::translate("Export", "Save data…"),
+                           [id = m_id] { saveData(id); });
         menu.exec(e->globalPos());
         return true;
     }
@@ -305,8 +309,9 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
     const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), failed).type();
     if (!failed && type != std::filesystem::file_type::regular) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: it is not a regular file")
-                         .arg(QDir::toNativeSeparators(path));
+            *error
+                = QCoreApplication::translate("Export", "Cannot write %1: it is not a regular file")
+                      .arg(QDir::toNativeSeparators(path));
         return false;
     }
     QSaveFile file(path);
@@ -319,7 +324,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
     else
         file.cancelWriting();
     if (!ok && error)
-        *error = QStringLiteral("Cannot write %1: %2")
+        *error = QCoreApplication::translate("Export", "Cannot write %1: %2")
                      .arg(QDir::toNativeSeparators(path), file.errorString());
     return ok;
 }
@@ -341,10 +346,11 @@ void copyPicture(const platform::Surface &s)
 
 void savePicture(const platform::Surface &s)
 {
-    const QString png = QStringLiteral("PNG picture (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
+    const QString png = QCoreApplication::translate("Export", "PNG picture (*.png)");
+    const QString svg = QCoreApplication::translate("Export", "SVG drawing (*.svg)");
     QString filter = png;
-    QString path = ask(QStringLiteral("Save picture"), png + QStringLiteral(";;") + svg, &filter);
+    QString path = ask(QCoreApplication::translate("Export", "Save picture"),
+                       png + QStringLiteral(";;") + svg, &filter);
     if (path.isEmpty())
         return;
     const bool asSvg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
@@ -361,7 +367,8 @@ void saveData(FormId id)
 {
     if (!hasData(id))
         return;
-    QString path = ask(QStringLiteral("Save data"), QStringLiteral("CSV table (*.csv)"), nullptr);
+    QString path = ask(QCoreApplication::translate("Export", "Save data"),
+                       QCoreApplication::translate("Export", "CSV table (*.csv)"), nullptr);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Skiafoto: light, shadow and half-shadow after Al Haytham.
+#include "app/language.h"
 #include "app/wiring.h"
 
 #include "platform/application.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     platform::Application application(argc, argv);
     application.endOnTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("skiafoto"));
+    if (const auto status = app::applyCommandLine(QApplication::arguments()))
+        return *status;
     platform::applyLook();
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("skiafoto")));
     app::wireForms();

@@ -17,6 +17,7 @@
 #include "kernel/linear.h"
 #include "kernel/tangents.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -43,9 +44,16 @@ QString twoDecimals(double value)
     return QString::number(value + 0.0, 'f', 2).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
+// The zones' names as the kernel writes them, for the translation.
+[[maybe_unused]] constexpr const char *kZoneNames[] = {
+    QT_TRANSLATE_NOOP("Readout", "full light"),
+    QT_TRANSLATE_NOOP("Readout", "half-shadow"),
+    QT_TRANSLATE_NOOP("Readout", "full shadow"),
+};
+
 QString zoneWord(kernel::Zone zone)
 {
-    return QString::fromLatin1(kernel::zoneName(zone));
+    return QCoreApplication::translate("Readout", kernel::zoneName(zone));
 }
 
 // The point of the surface's user frame under a pointer at pos (logical pixels).
@@ -139,25 +147,26 @@ kernel::LinearScene shownLinearScene()
 QString zonesInWords(const kernel::Zones &zones)
 {
     if (zones.empty())
-        return QStringLiteral("no shadow: the obstacle hides nothing");
+        return QCoreApplication::translate("Readout", "no shadow: the obstacle hides nothing");
     QStringList parts;
     QString current;
     kernel::Zone zone = kernel::Zone::FullLight;
     for (const kernel::ZoneInterval &z : zones) {
         QString span;
         if (std::isinf(z.from) && std::isinf(z.to))
-            span = QStringLiteral("along the whole screen");
+            span = QCoreApplication::translate("Readout", "along the whole screen");
         else if (std::isinf(z.from))
-            span = QStringLiteral("below ") + twoDecimals(z.to);
+            span = QCoreApplication::translate("Readout", "below %1").arg(twoDecimals(z.to));
         else if (std::isinf(z.to))
-            span = QStringLiteral("above ") + twoDecimals(z.from);
+            span = QCoreApplication::translate("Readout", "above %1").arg(twoDecimals(z.from));
         else
-            span = QStringLiteral("from ") + twoDecimals(z.from) + QStringLiteral(" to ")
-                + twoDecimals(z.to);
+            span = QCoreApplication::translate("Readout", "from %1 to %2")
+                       .arg(twoDecimals(z.from), twoDecimals(z.to));
         if (z.zone == kernel::Zone::FullShadow && std::isfinite(z.to - z.from))
-            span += QStringLiteral(" (width ") + twoDecimals(z.to - z.from) + QLatin1Char(')');
+            span += QCoreApplication::translate("Readout", " (width %1)")
+                        .arg(twoDecimals(z.to - z.from));
         if (!current.isEmpty() && z.zone == zone) {
-            current += QStringLiteral(" and ") + span;
+            current += QCoreApplication::translate("Readout", " and ") + span;
         } else {
             if (!current.isEmpty())
                 parts << current;
@@ -180,26 +189,31 @@ QString cylindricalReadout(const kernel::CylindricalScene &scene, bool haitham, 
     for (std::size_t k = 0; k < scene.sources.size(); ++k) {
         const kernel::SourceCentre &s = scene.sources[k];
         const double r = scene.r, m = scene.m;
-        const QString name
-            = two ? QStringLiteral("Source %1").arg(k + 1) : QStringLiteral("Source");
+        const QString name = two ? QCoreApplication::translate("Readout", "Source %1").arg(k + 1)
+                                 : QCoreApplication::translate("Readout", "Source");
         lines << name + QStringLiteral(": ") + zoneWord(kernel::zoneAt(zones[k], y));
-        lines << QStringLiteral("  relative photometric light ")
+        lines << QCoreApplication::translate("Readout", "  relative photometric light ")
                 + number(kernel::relativePhotometric(xs, y, s.cx, s.cy, r, xo, m));
         const double arc = kernel::logosgonion(xs, y, s.cx, s.cy, r, xo, m);
-        lines << QStringLiteral("  light by the ratio of angles at the centre ") + number(arc);
-        lines << QStringLiteral("  Al Haytham's ratio φ/θ ")
+        lines << QCoreApplication::translate("Readout",
+                                             "  light by the ratio of angles at the centre ")
+                + number(arc);
+        lines << QCoreApplication::translate("Readout", "  Al Haytham's ratio φ/θ ")
                 + number(kernel::kataskevi(s.cx, s.cy, r, xs, y, xo, m).logos);
         bandSum += haitham ? kernel::ratioTimesDistanceRatio(xs, y, s.cx, s.cy, r, xo, m) : arc;
         lines << QStringLiteral("  ") + zonesInWords(zones[k]);
         reachesObstacle = reachesObstacle || s.cx + r >= xo;
     }
     if (two)
-        lines << QStringLiteral("Mean of the two sources, as the band shows it: ")
+        lines << QCoreApplication::translate("Readout",
+                                             "Mean of the two sources, as the band shows it: ")
                 + number(bandSum / 2);
     if (reachesObstacle)
-        lines << QStringLiteral("A source reaches the obstacle's line: the measures here assume "
-                                "that the obstacle stands between the whole source and the "
-                                "screen.");
+        lines << QCoreApplication::translate(
+            "Readout",
+            "A source reaches the obstacle's line: the measures here "
+            "assume that the obstacle stands between the whole source "
+            "and the screen.");
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -208,9 +222,9 @@ QString linearReadout(const kernel::LinearScene &scene, double y)
     const kernel::Zones zones = kernel::linearSceneZones(scene);
     QStringList lines;
     lines << QStringLiteral("y = ") + number(y);
-    lines << QStringLiteral("Fraction of the source seen ")
+    lines << QCoreApplication::translate("Readout", "Fraction of the source seen ")
             + number(kernel::grammiki(scene.s, y, scene.h, -scene.h, scene.p, scene.L));
-    lines << QStringLiteral("Zone: ") + zoneWord(kernel::zoneAt(zones, y));
+    lines << QCoreApplication::translate("Readout", "Zone: ") + zoneWord(kernel::zoneAt(zones, y));
     lines << zonesInWords(zones);
     return lines.join(QLatin1Char('\n'));
 }

@@ -9,6 +9,7 @@
 #include "forms/forms.h"
 #include "grafiki_events.h"
 #include "kernel/report.h"
+#include "language.h"
 #include "linearsource_events.h"
 #include "platform/form.h"
 #include "readout.h"
@@ -131,10 +132,7 @@ void wire(FormId id)
 class MessageBoxNotifier : public kernel::Notifier
 {
 public:
-    void message(const std::string &text) override
-    {
-        platform::showMessage(QString::fromStdString(text));
-    }
+    void message(const std::string &text) override { platform::showMessage(kernelMessage(text)); }
 };
 
 } // namespace

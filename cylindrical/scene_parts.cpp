@@ -8,6 +8,7 @@
 #include "kernel/places.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <numbers>
 
@@ -144,12 +145,15 @@ void overlapCorrection(Scene &s)
     if (a.ykentro2->value() <= 0 || s.y - 2 * s.R >= 0) {
         s.y2 = secondAboveOrBelow(s.y, a.ykentro2->value(), s.R);
         a.ykentro2->setValue(int(std::lround(s.y2 + 2 * s.R)));
-        a.Label5->setCaption(QStringLiteral("Yc2 =") + platform::format(s.y2, "0"));
+        a.Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc2 =")
+                             + platform::format(s.y2, "0"));
     } else {
         s.y = s.y2 + 2 * s.R;
         a.ykentro->setValue(int(s.y));
-        a.Label1->setCaption(QStringLiteral("yc = ") + platform::format(s.y, "0"));
-        a.Label5->setCaption(QStringLiteral("Yc2 =") + platform::format(s.y2, "0"));
+        a.Label1->setCaption(QCoreApplication::translate("Apotelesma", "yc = ")
+                             + platform::format(s.y, "0"));
+        a.Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc2 =")
+                             + platform::format(s.y2, "0"));
     }
 }
 

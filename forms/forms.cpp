@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -97,7 +98,7 @@ QString greekSerifFamily()
 }
 
 Eisagogiki::Eisagogiki()
-    : Form(QStringLiteral(u"ΕΙΣΑΓΩΓΗ"))
+    : Form(QCoreApplication::translate("Eisagogiki", "ΕΙΣΑΓΩΓΗ"))
 {
     // A borderless ordinary window kept below the others: the windows shown after it lie on top
     // of it under every window manager (one that keeps tool windows above the others too).
@@ -105,7 +106,8 @@ Eisagogiki::Eisagogiki()
     platform::keepOutOfTaskBar(*this);
     setDesignArea(0, 0, 4680, 3135);
     setBackColor(RGB(224, 224, 224));
-    Command1 = control<Button>(this, QStringLiteral(u"Συνέχισε"), 1680, 5520, 3855, 615);
+    Command1 = control<Button>(this, QCoreApplication::translate("Eisagogiki", "Συνέχισε"), 1680,
+                               5520, 3855, 615);
     QFont f(greekSerifFamily());
     f.setPointSizeF(15.75);
     f.setBold(false);
@@ -113,18 +115,27 @@ Eisagogiki::Eisagogiki()
 }
 
 Apotelesma::Apotelesma()
-    : Form(QStringLiteral("CYLINDRICAL SOURCES"))
+    : Form(QCoreApplication::translate("Apotelesma", "CYLINDRICAL SOURCES"))
 {
     setDesignArea(60, 345, 4680, 4110);
-    Command1 = control<Button>(this, QStringLiteral("END"), 0, 0, 1095, 495);
-    Command2 = control<Button>(this, QStringLiteral("ZOOM"), 0, 480, 855, 495);
-    Command3 = control<Button>(this, QStringLiteral("BACK"), 0, 3720, 735, 435);
-    Command4 = control<Button>(this, QStringLiteral(" CALCULATIONS"), 3000, 0, 1575, 615);
-    piges2 = control<CheckBox>(this, QStringLiteral("TWO sources"), 1320, 0, 1695, 255);
-    xromata = control<CheckBox>(this, QStringLiteral("colored"), 1320, 240, 1095, 375);
-    xaitham = control<CheckBox>(this, QStringLiteral("Al Haytham's method"), 0, 3240, 1215, 375);
-    synolikofos = control<OptionButton>(this, QStringLiteral("TOTAL LIGHT"), 360, 1080, 1215, 495);
-    epimerous = control<OptionButton>(this, QStringLiteral("PARTIAL"), 360, 1560, 1335, 615);
+    Command1
+        = control<Button>(this, QCoreApplication::translate("Apotelesma", "END"), 0, 0, 1095, 495);
+    Command2 = control<Button>(this, QCoreApplication::translate("Apotelesma", "ZOOM"), 0, 480, 855,
+                               495);
+    Command3 = control<Button>(this, QCoreApplication::translate("Apotelesma", "BACK"), 0, 3720,
+                               735, 435);
+    Command4 = control<Button>(this, QCoreApplication::translate("Apotelesma", " CALCULATIONS"),
+                               3000, 0, 1575, 615);
+    piges2 = control<CheckBox>(this, QCoreApplication::translate("Apotelesma", "TWO sources"), 1320,
+                               0, 1695, 255);
+    xromata = control<CheckBox>(this, QCoreApplication::translate("Apotelesma", "colored"), 1320,
+                                240, 1095, 375);
+    xaitham = control<CheckBox>(
+        this, QCoreApplication::translate("Apotelesma", "Al Haytham's method"), 0, 3240, 1215, 375);
+    synolikofos = control<OptionButton>(
+        this, QCoreApplication::translate("Apotelesma", "TOTAL LIGHT"), 360, 1080, 1215, 495);
+    epimerous = control<OptionButton>(this, QCoreApplication::translate("Apotelesma", "PARTIAL"),
+                                      360, 1560, 1335, 615);
     synolikofos->setValue(true);
     aktina = scrollBar(this, Qt::Horizontal, 1320, 600, 1695, 255, 5, 100, 10, 50);
     xkentro = scrollBar(this, Qt::Horizontal, 1320, 840, 1695, 255, 30, -30, 5, 0);
@@ -137,7 +148,8 @@ Apotelesma::Apotelesma()
     Label1 = control<Label>(this, QStringLiteral("Label1"), 3000, 3360, 855, 255);
     Label2 = control<Label>(this, QStringLiteral("Label2"), 3000, 960, 855, 255);
     Label3 = control<Label>(this, QStringLiteral("Label3"), 3000, 600, 975, 375);
-    Label4 = control<Label>(this, QStringLiteral("Obstacle's size"), 120, 2640, 735, 495);
+    Label4 = control<Label>(this, QCoreApplication::translate("Apotelesma", "Obstacle's size"), 120,
+                            2640, 735, 495);
     Label5 = control<Label>(this, QStringLiteral("Label5"), 3000, 3720, 975, 375);
     Label4->setWordWrap(true);
     tabOrder({thesiy,  megethos,    Command1,  Command2, Command3, aktina,  xkentro,
@@ -147,7 +159,7 @@ Apotelesma::Apotelesma()
 }
 
 Grafiki::Grafiki()
-    : Form(QStringLiteral("Intensity of light for linear source"))
+    : Form(QCoreApplication::translate("Grafiki", "Intensity of light for linear source"))
 {
     setDesignArea(60, 345, 4680, 3195);
     eikona = new PictureBox(this);
@@ -156,7 +168,7 @@ Grafiki::Grafiki()
 }
 
 Linearsource::Linearsource()
-    : Form(QStringLiteral("Linear Source"))
+    : Form(QCoreApplication::translate("Linearsource", "Linear Source"))
 {
     setDesignArea(60, 405, 4680, 3135);
     thesiothoni = scrollBar(this, Qt::Horizontal, 0, 2640, 1815, 255, 100, 1, 10, 30);
@@ -173,7 +185,7 @@ Linearsource::Linearsource()
 }
 
 Diagrlinear::Diagrlinear()
-    : Form(QStringLiteral("INTENSITY OF LIGHT "))
+    : Form(QCoreApplication::translate("Diagrlinear", "INTENSITY OF LIGHT "))
 {
     setDesignArea(60, 405, 4680, 3135);
 }

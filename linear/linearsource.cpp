@@ -6,6 +6,8 @@
 #include "forms/forms.h"
 #include "platform/format.h"
 
+#include <QCoreApplication>
+
 namespace linear {
 
 using platform::format;
@@ -13,22 +15,24 @@ using platform::RGB;
 
 QString obstaclePosition(double p)
 {
-    return QStringLiteral("Obstacle's Position = ") + format(p, "0");
+    return QCoreApplication::translate("Linearsource", "Obstacle's Position = ") + format(p, "0");
 }
 
 QString sourceDimension(double L)
 {
-    return QStringLiteral("Source's Dimension = ") + format(2 * L, "0");
+    return QCoreApplication::translate("Linearsource", "Source's Dimension = ")
+        + format(2 * L, "0");
 }
 
 QString screenPosition(double s)
 {
-    return QStringLiteral("Screen's Position = ") + format(s, "0");
+    return QCoreApplication::translate("Linearsource", "Screen's Position = ") + format(s, "0");
 }
 
 QString obstacleDimension(double h)
 {
-    return QStringLiteral("Obstacle's Dimension=") + format(2 * h, "0");
+    return QCoreApplication::translate("Linearsource", "Obstacle's Dimension=")
+        + format(2 * h, "0");
 }
 
 namespace {
@@ -82,10 +86,10 @@ void grammikipigi()
     f.setDrawWidth(2);
     f.line(p, -h, p, h);
 
-    platform::printAt(f, s, 18, QStringLiteral("Screen"));
-    platform::printAt(f, p, 0, QStringLiteral("Obstacle"));
+    platform::printAt(f, s, 18, QCoreApplication::translate("Linearsource", "Screen"));
+    platform::printAt(f, p, 0, QCoreApplication::translate("Linearsource", "Obstacle"));
     f.setForeColor(RGB(255, 0, 0));
-    platform::printAt(f, 0, L, QStringLiteral(" Source"));
+    platform::printAt(f, 0, L, QCoreApplication::translate("Linearsource", " Source"));
     f.setForeColor(RGB(0, 0, 0));
 
     // The edges of the full shadow: the lines through each end of the source and the obstacle's
@@ -108,12 +112,15 @@ void grammikipigi()
 
     drawDiagram(forms::diagrlinear(), s, p, h, L);
 
-    platform::printAt(
-        f, -100, 35,
-        QStringLiteral("In the form in left we have a linear Source, an Obstacle and a Screen"));
+    platform::printAt(f, -100, 35,
+                      QCoreApplication::translate(
+                          "Linearsource",
+                          "In the form in left we have a linear Source, an Obstacle and a Screen"));
     platform::printAt(
         f, -100, 30,
-        QStringLiteral("In the right we may observe the light intensity according to Al Haytham"));
+        QCoreApplication::translate(
+            "Linearsource",
+            "In the right we may observe the light intensity according to Al Haytham"));
 }
 
 } // namespace linear

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that the program, the command-line companion,
-# the menu entry and the icon land where a desktop finds them.
+# the menu entry, the icon and the Greek translation land where a desktop finds them.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -9,7 +9,7 @@ if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 foreach(f bin/skiafoto bin/skiafoto-profile share/applications/skiafoto.desktop
-          share/icons/hicolor/scalable/apps/skiafoto.svg)
+          share/icons/hicolor/scalable/apps/skiafoto.svg share/skiafoto/translations/skiafoto_el.qm)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()

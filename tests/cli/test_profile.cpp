@@ -291,7 +291,13 @@ TEST(Profile, HelpGoesToStandardOutput)
 
 TEST(Profile, MemoryDoesNotGrowWithTheRange)
 {
-    // Rows go out as they are computed: a million rows need no more memory than a few.
+    // Rows go out as they are computed: a million rows need no more memory than a few. Under
+    // AddressSanitizer freed memory is held back for a while to catch late uses; without that
+    // hold, the sanitized program too keeps what it frees for the next rows.
+    const char *sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string previous = sanitizer ? sanitizer : "";
+    setenv("ASAN_OPTIONS",
+           (previous + (previous.empty() ? "" : ":") + "quarantine_size_mb=0").c_str(), 1);
     const Outcome few = run({"linear", "--step", "10"}, "/dev/null");
     ASSERT_EQ(few.status, 0);
     rusage before {};
@@ -301,6 +307,10 @@ TEST(Profile, MemoryDoesNotGrowWithTheRange)
     ASSERT_EQ(many.status, 0) << many.err;
     rusage after {};
     getrusage(RUSAGE_CHILDREN, &after);
+    if (sanitizer)
+        setenv("ASAN_OPTIONS", previous.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "kilobytes";
 }
 

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the program speaks and the command line's help.
+//
+// Names in this file: none transliterated.
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// The kernel's messages, as kernel/report.h carries them, for the translation.
+[[maybe_unused]] constexpr const char *kKernelMessages[] = {
+    QT_TRANSLATE_NOOP("Kernel", "invalid arguments in rf"),
+    QT_TRANSLATE_NOOP("Kernel", "NO solution at all"),
+};
+
+QTranslator *g_translator = nullptr;
+
+void print(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+QString usage()
+{
+    return QCoreApplication::translate(
+        "Main",
+        "Usage: skiafoto [--lang en|el] [--help]\n"
+        "Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sources, "
+        "an obstacle and a screen.\n"
+        "\n"
+        "  --lang en|el  speak English or Greek (by default the system's language, from LANG)\n"
+        "  -h, --help    print this help and end\n");
+}
+
+} // namespace
+
+QString systemLanguage()
+{
+    const QStringList ui = QLocale::system().uiLanguages();
+    return !ui.isEmpty() && ui.first().startsWith(QLatin1String("el")) ? QStringLiteral("el")
+                                                                       : QStringLiteral("en");
+}
+
+bool useLanguage(const QString &language)
+{
+    if (g_translator) {
+        QCoreApplication::removeTranslator(g_translator);
+        delete g_translator;
+        g_translator = nullptr;
+    }
+    if (language == QLatin1String("en"))
+        return true;
+    if (language != QLatin1String("el"))
+        return false;
+    auto *translator = new QTranslator;
+    if (!translator->load(QStringLiteral(":/i18n/skiafoto_el.qm"))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    g_translator = translator;
+    return true;
+}
+
+std::optional<int> applyCommandLine(const QStringList &arguments)
+{
+    QString language = systemLanguage();
+    bool help = false;
+    QString wrong;
+    for (qsizetype i = 1; i < arguments.size() && wrong.isEmpty(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            help = true;
+        } else if (a == QLatin1String("--lang")) {
+            if (i + 1 < arguments.size())
+                language = arguments[++i];
+            else
+                wrong = a;
+        } else if (a.startsWith(QLatin1String("--lang="))) {
+            language = a.mid(7);
+        } else {
+            wrong = a;
+        }
+        if (wrong.isEmpty() && language != QLatin1String("en") && language != QLatin1String("el"))
+            wrong = language;
+    }
+    if (!wrong.isEmpty()) {
+        useLanguage(systemLanguage());
+        print(stderr,
+              QCoreApplication::translate("Main", "skiafoto: unknown argument: %1\n").arg(wrong)
+                  + usage());
+        return 2;
+    }
+    if (!useLanguage(language))
+        print(stderr,
+              QCoreApplication::translate("Main", "skiafoto: the %1 translation is missing\n")
+                  .arg(language));
+    if (help) {
+        print(stdout, usage());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+QString kernelMessage(const std::string &text)
+{
+    return QCoreApplication::translate("Kernel", text.c_str());
+}
+
+} // namespace app

@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Cylindrical sources</source>
+        <translation>Κυλινδρικές πηγές</translation>
+    </message>
+    <message>
+        <source>Radius of the sources</source>
+        <translation>Ακτίνα των πηγών</translation>
+    </message>
+    <message>
+        <source>Horizontal position of the sources</source>
+        <translation>Οριζόντια θέση των πηγών</translation>
+    </message>
+    <message>
+        <source>Height of the first source</source>
+        <translation>Ύψος της πρώτης πηγής</translation>
+    </message>
+    <message>
+        <source>Position of the second source</source>
+        <translation>Θέση της δεύτερης πηγής</translation>
+    </message>
+    <message>
+        <source>Size of the obstacle</source>
+        <translation>Μέγεθος του εμποδίου</translation>
+    </message>
+    <message>
+        <source>Examined point on the screen</source>
+        <translation>Εξεταζόμενο σημείο του πετάσματος</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Τερματίζει το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Shows the scene on the whole screen</source>
+        <translation>Δείχνει τη διάταξη σε όλη την οθόνη</translation>
+    </message>
+    <message>
+        <source>Returns from the whole screen to the four windows</source>
+        <translation>Επιστρέφει από την πλήρη οθόνη στα τέσσερα παράθυρα</translation>
+    </message>
+    <message>
+        <source>Draws the light along the screen: the band beside it and the curves of the graph</source>
+        <translation>Σχεδιάζει το φως κατά μήκος του πετάσματος: τη λωρίδα δίπλα του και τις καμπύλες της γραφικής παράστασης</translation>
+    </message>
+    <message>
+        <source>Adds a second source below the first</source>
+        <translation>Προσθέτει δεύτερη πηγή κάτω από την πρώτη</translation>
+    </message>
+    <message>
+        <source>Sources and band in colour: red the first source, green the second</source>
+        <translation>Πηγές και λωρίδα με χρώμα: κόκκινη η πρώτη πηγή, πράσινη η δεύτερη</translation>
+    </message>
+    <message>
+        <source>The band and the graph show the ratio of angles rescaled by the distance</source>
+        <translation>Η λωρίδα και η γραφική παράσταση δείχνουν τον λόγο των γωνιών διορθωμένο με την απόσταση</translation>
+    </message>
+    <message>
+        <source>With two sources the graph shows their mean light</source>
+        <translation>Με δύο πηγές η γραφική παράσταση δείχνει τον μέσο όρο του φωτός τους</translation>
+    </message>
+    <message>
+        <source>With two sources the graph shows each source&apos;s light</source>
+        <translation>Με δύο πηγές η γραφική παράσταση δείχνει το φως κάθε πηγής</translation>
+    </message>
+    <message>
+        <source>Linear source</source>
+        <translation>Γραμμική πηγή</translation>
+    </message>
+    <message>
+        <source>Position of the obstacle</source>
+        <translation>Θέση του εμποδίου</translation>
+    </message>
+    <message>
+        <source>Size of the source</source>
+        <translation>Μέγεθος της πηγής</translation>
+    </message>
+    <message>
+        <source>Position of the screen</source>
+        <translation>Θέση του πετάσματος</translation>
+    </message>
+    <message>
+        <source>blue: the relative photometric light of the first source</source>
+        <translation>μπλε: το σχετικό φωτομετρικό φως της πρώτης πηγής</translation>
+    </message>
+    <message>
+        <source>blue: the relative photometric light</source>
+        <translation>μπλε: το σχετικό φωτομετρικό φως</translation>
+    </message>
+    <message>
+        <source>green-blue: the relative photometric light of the second source</source>
+        <translation>πρασινομπλέ: το σχετικό φωτομετρικό φως της δεύτερης πηγής</translation>
+    </message>
+    <message>
+        <source>purple: the mean relative photometric light of the two sources</source>
+        <translation>μωβ: ο μέσος όρος του σχετικού φωτομετρικού φωτός των δύο πηγών</translation>
+    </message>
+    <message>
+        <source>white: the ratio of angles</source>
+        <translation>λευκό: ο λόγος των γωνιών</translation>
+    </message>
+    <message>
+        <source>yellow: the ratio of angles rescaled by the distance</source>
+        <translation>κίτρινο: ο λόγος των γωνιών διορθωμένος με την απόσταση</translation>
+    </message>
+    <message>
+        <source>First source</source>
+        <translation>Πρώτη πηγή</translation>
+    </message>
+    <message>
+        <source>Second source</source>
+        <translation>Δεύτερη πηγή</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Πηγή</translation>
+    </message>
+    <message>
+        <source> of radius %1 centred at (%2, %3); on the screen: %4</source>
+        <translation> ακτίνας %1 με κέντρο το (%2, %3)· στο πέτασμα: %4</translation>
+    </message>
+    <message>
+        <source>full light</source>
+        <translation>πλήρης φωτισμός</translation>
+    </message>
+    <message>
+        <source>Obstacle on x = 100 from %1 to %2; screen on x = 200</source>
+        <translation>Εμπόδιο στο x = 100 από %1 έως %2· πέτασμα στο x = 200</translation>
+    </message>
+    <message>
+        <source>The light along the screen: axes only; CALCULATIONS draws the curves.</source>
+        <translation>Το φως κατά μήκος του πετάσματος: μόνο οι άξονες· οι ΥΠΟΛΟΓΙΣΜΟΙ σχεδιάζουν τις καμπύλες.</translation>
+    </message>
+    <message>
+        <source>The light along the screen, from 0 to 1 against the height: </source>
+        <translation>Το φως κατά μήκος του πετάσματος, από 0 έως 1, ως προς το ύψος: </translation>
+    </message>
+    <message>
+        <source>no full shadow</source>
+        <translation>χωρίς σκιά</translation>
+    </message>
+    <message>
+        <source>full shadow from %1 to %2</source>
+        <translation>σκιά από %1 έως %2</translation>
+    </message>
+    <message>
+        <source>Source on x = 0 from %1 to %2; obstacle on x = %3 from %4 to %5; screen on x = %6; %7.</source>
+        <translation>Πηγή στο x = 0 από %1 έως %2· εμπόδιο στο x = %3 από %4 έως %5· πέτασμα στο x = %6· %7.</translation>
+    </message>
+    <message>
+        <source>half-height %1</source>
+        <translation>μισό ύψος %1</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
+    </message>
+    <message>
+        <source>The part of the source each point of the screen sees: </source>
+        <translation>Το μέρος της πηγής που βλέπει κάθε σημείο του πετάσματος: </translation>
+    </message>
+    <message>
+        <source>Graph of the light along the screen</source>
+        <translation>Γραφική παράσταση του φωτός κατά μήκος του πετάσματος</translation>
+    </message>
+    <message>
+        <source>Diagram of the light of the linear source</source>
+        <translation>Διάγραμμα του φωτός της γραμμικής πηγής</translation>
+    </message>
+</context>
+<context>
+    <name>Apotelesma</name>
+    <message>
+        <source>CYLINDRICAL SOURCES</source>
+        <translation>ΚΥΛΙΝΔΡΙΚΕΣ ΠΗΓΕΣ</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>ΤΕΛΟΣ</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>ΜΕΓΕΘΥΝΣΗ</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ΠΙΣΩ</translation>
+    </message>
+    <message>
+        <source> CALCULATIONS</source>
+        <translation> ΥΠΟΛΟΓΙΣΜΟΙ</translation>
+    </message>
+    <message>
+        <source>TWO sources</source>
+        <translation>ΔΥΟ πηγές</translation>
+    </message>
+    <message>
+        <source>colored</source>
+        <translation>έγχρωμα</translation>
+    </message>
+    <message>
+        <source>Al Haytham&apos;s method</source>
+        <translation>Μέθοδος Αλ Χάιθαμ</translation>
+    </message>
+    <message>
+        <source>TOTAL LIGHT</source>
+        <translation>ΣΥΝΟΛΙΚΟ ΦΩΣ</translation>
+    </message>
+    <message>
+        <source>PARTIAL</source>
+        <translation>ΕΠΙΜΕΡΟΥΣ</translation>
+    </message>
+    <message>
+        <source>Obstacle&apos;s size</source>
+        <translation>Μέγεθος εμποδίου</translation>
+    </message>
+    <message>
+        <source>Yc2 =</source>
+        <translation>Yc2 =</translation>
+    </message>
+    <message>
+        <source>yc = </source>
+        <translation>yc = </translation>
+    </message>
+    <message>
+        <source>Y = </source>
+        <translation>Y = </translation>
+    </message>
+    <message>
+        <source>X=</source>
+        <translation>X=</translation>
+    </message>
+    <message>
+        <source>R=</source>
+        <translation>R=</translation>
+    </message>
+    <message>
+        <source>Yc2=</source>
+        <translation>Yc2=</translation>
+    </message>
+    <message>
+        <source>Y=</source>
+        <translation>Y=</translation>
+    </message>
+    <message>
+        <source>Yc = </source>
+        <translation>Yc = </translation>
+    </message>
+</context>
+<context>
+    <name>Diagrlinear</name>
+    <message>
+        <source>INTENSITY OF LIGHT </source>
+        <translation>ΕΝΤΑΣΗ ΦΩΤΟΣ </translation>
+    </message>
+</context>
+<context>
+    <name>Eisagogiki</name>
+    <message>
+        <source>ΕΙΣΑΓΩΓΗ</source>
+        <translation>ΕΙΣΑΓΩΓΗ</translation>
+    </message>
+    <message>
+        <source>Συνέχισε</source>
+        <translation>Συνέχισε</translation>
+    </message>
+    <message>
+        <source>A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA</source>
+        <translation>ΜΙΑ ΙΣΤΟΡΙΚΗ ΠΡΟΣΕΓΓΙΣΗ ΤΩΝ ΦΑΙΝΟΜΕΝΩΝ ΣΚΙΑΣ ΚΑΙ ΦΩΤΟΣ</translation>
+    </message>
+    <message>
+        <source>Al Haytham&apos;s theory for the shadows gives us a way introduce photometric quantities</source>
+        <translation>Η θεωρία του Αλ Χάιθαμ για τις σκιές μάς δίνει έναν τρόπο να εισαγάγουμε φωτομετρικά μεγέθη</translation>
+    </message>
+    <message>
+        <source>We may consider as the amount of light, the percentage of the Source which illuminates a region</source>
+        <translation>Ως ποσότητα φωτός μπορούμε να θεωρήσουμε το ποσοστό της φωτεινής πηγής που φωτίζει μια περιοχή</translation>
+    </message>
+    <message>
+        <source>We consider two cases</source>
+        <translation>Εξετάζουμε δύο περιπτώσεις</translation>
+    </message>
+    <message>
+        <source>a) In the lower part (next screen) the case of a LINEAR SOURCE</source>
+        <translation>α) Στο κάτω μέρος (επόμενη οθόνη) την περίπτωση μιας ΓΡΑΜΜΙΚΗΣ ΠΗΓΗΣ</translation>
+    </message>
+    <message>
+        <source>that was studied by Al Haytham around 1000 AD.</source>
+        <translation>που μελέτησε ο Αλ Χάιθαμ γύρω στο 1000 μ.Χ.</translation>
+    </message>
+    <message>
+        <source>b) Cylindrical Sources (Next Screen)</source>
+        <translation>β) Κυλινδρικές πηγές (επόμενη οθόνη)</translation>
+    </message>
+    <message>
+        <source>The percentage of the Sourceς that illuminates a region is the ratio of the angle φ which is defined</source>
+        <translation>Το ποσοστό της πηγής που φωτίζει μια περιοχή είναι ο λόγος της γωνίας φ που ορίζουν</translation>
+    </message>
+    <message>
+        <source>by the two extrem rays that illuminate the point of the Screen,</source>
+        <translation>οι δύο ακραίες ακτίνες που φωτίζουν το σημείο του πετάσματος,</translation>
+    </message>
+    <message>
+        <source> to the angle θ that would subtend the two tangent rays if the Obstacle did not exist</source>
+        <translation> προς τη γωνία θ που θα σχημάτιζαν οι δύο εφαπτόμενες ακτίνες, αν δεν υπήρχε το εμπόδιο</translation>
+    </message>
+    <message>
+        <source>Light Source</source>
+        <translation>Φωτεινή πηγή</translation>
+    </message>
+    <message>
+        <source>point </source>
+        <translation>σημείο </translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Πέτασμα</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Εμπόδιο</translation>
+    </message>
+    <message>
+        <source>To read further: Ibn al-Haytham&apos;s treatise on shadows, «Περί της φύσεως των σκιών»</source>
+        <translation>Για περισσότερα: η πραγματεία του Ibn al-Haytham για τις σκιές, «Περί της φύσεως των σκιών»</translation>
+    </message>
+    <message>
+        <source>and his Book of Optics (Kitab al-Manazir), on the straight-line propagation of light</source>
+        <translation>και το Βιβλίο της Οπτικής του (Kitab al-Manazir), για την ευθύγραμμη διάδοση του φωτός</translation>
+    </message>
+    <message>
+        <source>«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»</source>
+        <translation>«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»</translation>
+    </message>
+    <message>
+        <source>Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL</source>
+        <translation>Skiafoto (Σκιαφώτο), γραμμένο από τους συντελεστές του Skiafoto· ελεύθερο λογισμικό με την άδεια GNU GPL</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>ΣΥΝΕΧΕΙΑ</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Αντιγραφή εικόνας</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Αποθήκευση εικόνας…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Αποθήκευση δεδομένων…</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file</source>
+        <translation>Δεν μπορεί να γραφτεί το %1: δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Δεν μπορεί να γραφτεί το %1: %2</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Σχέδιο SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Αποθήκευση εικόνας</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Αποθήκευση δεδομένων</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Πίνακας CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Grafiki</name>
+    <message>
+        <source>Intensity of light for linear source</source>
+        <translation>Ένταση φωτός γραμμικής πηγής</translation>
+    </message>
+</context>
+<context>
+    <name>Kernel</name>
+    <message>
+        <source>invalid arguments in rf</source>
+        <translation>μη έγκυρα ορίσματα στη συνάρτηση rf</translation>
+    </message>
+    <message>
+        <source>NO solution at all</source>
+        <translation>ΚΑΜΙΑ λύση</translation>
+    </message>
+</context>
+<context>
+    <name>Linearsource</name>
+    <message>
+        <source>Linear Source</source>
+        <translation>Γραμμική πηγή</translation>
+    </message>
+    <message>
+        <source>Obstacle&apos;s Position = </source>
+        <translation>Θέση εμποδίου = </translation>
+    </message>
+    <message>
+        <source>Source&apos;s Dimension = </source>
+        <translation>Μέγεθος πηγής = </translation>
+    </message>
+    <message>
+        <source>Screen&apos;s Position = </source>
+        <translation>Θέση πετάσματος = </translation>
+    </message>
+    <message>
+        <source>Obstacle&apos;s Dimension=</source>
+        <translation>Μέγεθος εμποδίου=</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Πέτασμα</translation>
+    </message>
+    <message>
+        <source>Obstacle</source>
+        <translation>Εμπόδιο</translation>
+    </message>
+    <message>
+        <source> Source</source>
+        <translation> Πηγή</translation>
+    </message>
+    <message>
+        <source>In the form in left we have a linear Source, an Obstacle and a Screen</source>
+        <translation>Στο παράθυρο αριστερά έχουμε μια γραμμική πηγή, ένα εμπόδιο και ένα πέτασμα</translation>
+    </message>
+    <message>
+        <source>In the right we may observe the light intensity according to Al Haytham</source>
+        <translation>Στο παράθυρο δεξιά βλέπουμε την ένταση του φωτός κατά τον Αλ Χάιθαμ</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Usage: skiafoto [--lang en|el] [--help]
+Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sources, an obstacle and a screen.
+
+  --lang en|el  speak English or Greek (by default the system&apos;s language, from LANG)
+  -h, --help    print this help and end
+</source>
+        <translation>Χρήση: skiafoto [--lang en|el] [--help]
+Φως, σκιά και παρασκιά κατά τον Αλ Χάιθαμ: κυλινδρικές και γραμμική φωτεινή πηγή, ένα εμπόδιο και ένα πέτασμα.
+
+  --lang en|el  αγγλικά ή ελληνικά (αλλιώς η γλώσσα του συστήματος, από το LANG)
+  -h, --help    τυπώνει αυτή τη βοήθεια και τελειώνει
+</translation>
+    </message>
+    <message>
+        <source>skiafoto: unknown argument: %1
+</source>
+        <translation>skiafoto: άγνωστο όρισμα: %1
+</translation>
+    </message>
+    <message>
+        <source>skiafoto: the %1 translation is missing
+</source>
+        <translation>skiafoto: λείπει η μετάφραση %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>full light</source>
+        <translation>πλήρης φωτισμός</translation>
+    </message>
+    <message>
+        <source>half-shadow</source>
+        <translation>παρασκιά</translation>
+    </message>
+    <message>
+        <source>full shadow</source>
+        <translation>σκιά</translation>
+    </message>
+    <message>
+        <source>no shadow: the obstacle hides nothing</source>
+        <translation>καμία σκιά: το εμπόδιο δεν κρύβει τίποτα</translation>
+    </message>
+    <message>
+        <source>along the whole screen</source>
+        <translation>σε όλο το πέτασμα</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>κάτω από %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>πάνω από %1</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>από %1 έως %2</translation>
+    </message>
+    <message>
+        <source> (width %1)</source>
+        <translation> (πλάτος %1)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> και </translation>
+    </message>
+    <message>
+        <source>Source %1</source>
+        <translation>Πηγή %1</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Πηγή</translation>
+    </message>
+    <message>
+        <source>  relative photometric light </source>
+        <translation>  σχετική φωτομετρική ένταση φωτός </translation>
+    </message>
+    <message>
+        <source>  light by the ratio of angles at the centre </source>
+        <translation>  φως κατά τον λόγο των γωνιών στο κέντρο </translation>
+    </message>
+    <message>
+        <source>  Al Haytham&apos;s ratio φ/θ </source>
+        <translation>  λόγος φ/θ του Αλ Χάιθαμ </translation>
+    </message>
+    <message>
+        <source>Mean of the two sources, as the band shows it: </source>
+        <translation>Μέσος όρος των δύο πηγών, όπως τον δείχνει η λωρίδα: </translation>
+    </message>
+    <message>
+        <source>A source reaches the obstacle&apos;s line: the measures here assume that the obstacle stands between the whole source and the screen.</source>
+        <translation>Μια πηγή φτάνει στη γραμμή του εμποδίου: οι τιμές εδώ προϋποθέτουν ότι το εμπόδιο βρίσκεται ανάμεσα σε ολόκληρη την πηγή και το πέτασμα.</translation>
+    </message>
+    <message>
+        <source>Fraction of the source seen </source>
+        <translation>Ποσοστό της πηγής που φαίνεται </translation>
+    </message>
+    <message>
+        <source>Zone: </source>
+        <translation>Ζώνη: </translation>
+    </message>
+</context>
+</TS>
