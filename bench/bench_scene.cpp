@@ -76,6 +76,41 @@ void BM_ScrollBarStep(benchmark::State &state)
     forms::apotelesma().Command3->click();
 }
 
+// One step of a dragged thumb on each bar, from the value under the thumb to the finished
+// drawing, in the standard view with two coloured sources under Al Haytham's method.
+void BM_DragStep(benchmark::State &state)
+{
+    auto &a = forms::apotelesma();
+    auto &l = forms::linearsource();
+    platform::ScrollBar *bars[]
+        = {a.aktina,      a.xkentro,      a.ykentro,     a.ykentro2,     a.megethos,
+           l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
+    const char *names[] = {"aktina",      "xkentro",      "ykentro",     "ykentro2",     "megethos",
+                           "thesiothoni", "thesiempodio", "diastasiemp", "diastasipigis"};
+    standardView();
+    setOptions(true, true);
+    platform::ScrollBar &bar = *bars[state.range(0)];
+    const int start = bar.value();
+    const int other = start == bar.min() ? start + (bar.max() > bar.min() ? 1 : -1)
+                                         : start + (bar.max() > bar.min() ? -1 : 1);
+    int v = start;
+    for (auto _ : state) {
+        v = v == start ? other : start;
+        {
+            const QSignalBlocker quiet(&bar);
+            bar.setValue(v);
+        }
+        emit bar.dragged();
+    }
+    {
+        const QSignalBlocker quiet(&bar);
+        bar.setValue(start);
+    }
+    state.SetLabel(names[state.range(0)]);
+    setOptions(false, false);
+    a.Command3->click();
+}
+
 // The parts of a build, for finding where its time goes.
 void BM_Part(benchmark::State &state)
 {
@@ -104,6 +139,7 @@ void BM_Part(benchmark::State &state)
 
 BENCHMARK(BM_Part)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStep)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollBarStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
