@@ -8,8 +8,8 @@
 //   piges2        πηγές 2       "two sources" check box
 #include "app/export.h"
 #include "app/readout.h"
-#include "app/wiring.h"
 #include "app/views.h"
+#include "app/wiring.h"
 #include "cylindrical/scene.h"
 #include "forms/forms.h"
 #include "platform/application.h"
@@ -60,15 +60,3 @@ BENCHMARK(BM_SvgOfStandardView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngOfStandardView)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SKIAFOTO_OFFSCREEN_CONFIG);
-    platform::Application application(argc, argv);
-    platform::applyLook();
-    app::wireForms();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
