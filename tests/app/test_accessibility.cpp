@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads, asked through Qt's accessibility interfaces: each control's name,
 // value and description, kept current by the events; the drawings' descriptions; and the
-// announcement of a scroll bar's new value.
+// announcement of a scroll bar's new value, where a bridge to an accessibility bus is up.
 #include "../cylindrical/fixture.h"
 #include "app/eisagogiki.h"
 #include "support/scrollbar_parts.h"
@@ -113,8 +113,12 @@ TEST_F(AccessibilityTest, AScrollBarAnnouncesItsNewValue)
 {
     auto &f = a();
     QAccessible::setActive(true);
+    // A bridge to the desktop's accessibility bus comes up asynchronously, when there is one.
+    for (int i = 0; i < 20 && !QAccessible::isActive(); ++i)
+        QTest::qWait(100);
     if (!QAccessible::isActive())
-        GTEST_SKIP() << "this platform has no accessibility bridge to announce to (offscreen)";
+        GTEST_SKIP() << "no accessibility bridge to announce to on this platform (offscreen); "
+                        "app-accessibility-bus runs this under X11 with an AT-SPI bus";
     QAccessible::installUpdateHandler(record);
     g_events.clear();
     g_sources.clear();
