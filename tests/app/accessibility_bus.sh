@@ -8,21 +8,17 @@
 # Names in this file: none transliterated.
 set -u
 test=$1
+source "$(dirname "$0")/../support/xserver.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb dbus-run-session "$launcher"; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
+server=""
 trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_x_server "$work" || { echo "FAIL: Xvfb does not start"; exit 1; }
+server=$x_server
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_RUNTIME_DIR=$work
 timeout 120 dbus-run-session -- bash -c "
   $launcher --launch-immediately >/dev/null 2>&1 &

@@ -9,6 +9,7 @@
 # Names in this file: none transliterated.
 set -u
 program=$1
+source "$(dirname "$0")/../support/xserver.sh"
 for tool in Xvfb xdotool xkill; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -21,15 +22,8 @@ export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM
 
 start_server() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(cat "$work/display")"
+  start_x_server "$work" || { echo "FAIL: Xvfb does not start"; exit 1; }
+  server=$x_server
 }
 
 stop_server() {

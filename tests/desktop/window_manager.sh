@@ -12,6 +12,7 @@
 # Exit status 77 (a skip) when a tool it needs is not installed.
 set -u
 program=$1
+source "$(dirname "$0")/../support/xserver.sh"
 
 for tool in Xvfb openbox xdotool xprop xwininfo import compare; do
   if ! command -v "$tool" >/dev/null; then
@@ -93,15 +94,11 @@ settled() {
 
 check_screen() {
   size=$1
-  local display_file=$scratch/display-$size
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" 2>"$scratch/xvfb.log" &
-  pids+=($!)
-  if ! until_ok 100 test -s "$display_file"; then
+  if ! start_x_server "$scratch" "$size"; then
     echo "SKIP: Xvfb does not start here"
-    cat "$scratch/xvfb.log"
     exit 77
   fi
-  export DISPLAY=:$(cat "$display_file")
+  pids+=("$x_server")
 
   openbox >"$scratch/openbox.log" 2>&1 &
   pids+=($!)
