@@ -8,6 +8,7 @@
 #include "app/wiring.h"
 #include "forms/forms.h"
 #include "platform/form.h"
+#include "support/captions.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,14 +28,8 @@ struct CaptionRow
     bool prefix; // a label that the value follows
 };
 
-#define A(member)                                                                                  \
-    [] {                                                                                           \
-        return static_cast<QWidget *>(forms::apotelesma().member);                                 \
-    }
-#define L(member)                                                                                  \
-    [] {                                                                                           \
-        return static_cast<QWidget *>(forms::linearsource().member);                               \
-    }
+#define A SKIAFOTO_OF_APOTELESMA
+#define L SKIAFOTO_OF_LINEARSOURCE
 #define W(window)                                                                                  \
     [] {                                                                                           \
         return static_cast<QWidget *>(&forms::window());                                           \
@@ -65,17 +60,6 @@ const CaptionRow kCaptions[] = {
     {"ls.Label4", L(Label4), "Obstacle's Dimension=", "Μέγεθος εμποδίου=", true},
 };
 
-QString captionOf(QWidget *w)
-{
-    if (w->isWindow())
-        return w->windowTitle();
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    return {};
-}
-
 class LanguageTest : public ::testing::Test
 {
 protected:
@@ -95,46 +79,6 @@ protected:
     }
 };
 
-// The rule of the design's layout: a control may grow to the right to show its caption, but the
-// part it grew by covers no other control, and the caption then shows whole.
-void expectFitsWithoutCovering(QWidget *w, int designWidth)
-{
-    const QRect grown(w->x() + designWidth, w->y() + 1,
-                      std::max(0, w->geometry().right() + 1 - (w->x() + designWidth)),
-                      w->height() - 2);
-    if (!grown.isEmpty()) {
-        for (QWidget *other :
-             w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (other != w && !other->isHidden()) {
-                EXPECT_FALSE(grown.intersects(other->geometry()))
-                    << "covers " << other->metaObject()->className() << " at " << other->x() << ","
-                    << other->y();
-            }
-        }
-    }
-    const QString caption = captionOf(w);
-    const auto *box = qobject_cast<platform::CheckBox *>(w);
-    const auto *label = qobject_cast<QLabel *>(w);
-    if (box && box->wrapsCaption()) {
-        const QRect room = box->captionRect();
-        const QRect text
-            = QFontMetrics(box->captionFont())
-                  .boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, caption);
-        EXPECT_LE(text.height(), room.height());
-        EXPECT_LE(text.width(), room.width());
-        EXPECT_GE(box->captionFont().pointSizeF(), 6.5);
-    } else if (label && label->wordWrap()) {
-        EXPECT_LE(label->heightForWidth(label->width()), label->height());
-        for (const QString &word : caption.split(QLatin1Char(' ')))
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width())
-                << word.toStdString();
-    } else if (qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QRadioButton *>(w)) {
-        EXPECT_LE(w->fontMetrics().horizontalAdvance(caption) + 8, w->width());
-    } else {
-        EXPECT_LE(w->sizeHint().width(), w->width());
-    }
-}
-
 } // namespace
 
 TEST_F(LanguageTest, EnglishCaptionsAreTheDesignsLetterForLetter)
@@ -142,7 +86,7 @@ TEST_F(LanguageTest, EnglishCaptionsAreTheDesignsLetterForLetter)
     startIn("en");
     for (const CaptionRow &row : kCaptions) {
         SCOPED_TRACE(row.name);
-        const QString caption = captionOf(row.get());
+        const QString caption = testsupport::captionOf(row.get());
         const QString english = QString::fromUtf8(row.english);
         if (row.prefix)
             EXPECT_TRUE(caption.startsWith(english)) << caption.toStdString();
@@ -157,7 +101,7 @@ TEST_F(LanguageTest, GreekCaptionsAreGreekAndFitWithoutCoveringAnotherControl)
     for (const CaptionRow &row : kCaptions) {
         SCOPED_TRACE(row.name);
         QWidget *w = row.get();
-        const QString caption = captionOf(w);
+        const QString caption = testsupport::captionOf(w);
         const QString greek = QString::fromUtf8(row.greek);
         if (row.prefix)
             EXPECT_TRUE(caption.startsWith(greek)) << caption.toStdString();
@@ -170,10 +114,10 @@ TEST_F(LanguageTest, GreekCaptionsAreGreekAndFitWithoutCoveringAnotherControl)
         for (QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if ((qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w))
                 && !w->isHidden()) {
-                SCOPED_TRACE(captionOf(w).toStdString());
+                SCOPED_TRACE(testsupport::captionOf(w).toStdString());
                 const QVariant design = w->property("designWidth");
                 ASSERT_TRUE(design.isValid());
-                expectFitsWithoutCovering(w, design.toInt());
+                testsupport::expectCaptionFits(w, design.toInt());
             }
 }
 

@@ -3,6 +3,7 @@
 // first use.
 #include "forms/forms.h"
 
+#include "support/captions.h"
 #include "support/scrollbar_parts.h"
 
 #include <QFontInfo>
@@ -32,14 +33,8 @@ struct ControlRow
     bool visible;
 };
 
-#define A(member)                                                                                  \
-    [] {                                                                                           \
-        return static_cast<QWidget *>(forms::apotelesma().member);                                 \
-    }
-#define L(member)                                                                                  \
-    [] {                                                                                           \
-        return static_cast<QWidget *>(forms::linearsource().member);                               \
-    }
+#define A SKIAFOTO_OF_APOTELESMA
+#define L SKIAFOTO_OF_LINEARSOURCE
 
 const ControlRow kControls[] = {
     {"Command1", A(Command1), "END", 0, 0, 1095, 495, 0, 0, 0, 0, true},
@@ -78,14 +73,7 @@ protected:
     void TearDown() override { forms::unloadAll(); }
 };
 
-QString captionOf(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    return {};
-}
+using testsupport::captionOf;
 
 } // namespace
 
@@ -124,34 +112,7 @@ TEST_F(FormsTest, CaptionsFitWithoutCoveringAnotherControl)
             continue;
         SCOPED_TRACE(row.name);
         QWidget *w = row.get();
-        // The design lets some controls touch by one pixel row, which the grown part may keep.
-        const QRect grown(px(row.left + row.width), w->y() + 1,
-                          std::max(0, w->geometry().right() + 1 - px(row.left + row.width)),
-                          w->height() - 2);
-        if (!grown.isEmpty()) {
-            for (QWidget *other :
-                 w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (other != w) {
-                    EXPECT_FALSE(grown.intersects(other->geometry()))
-                        << "covers " << other->metaObject()->className() << " at " << other->x()
-                        << "," << other->y();
-                }
-        }
-        // On one line, or for a check box broken into lines that fit its height.
-        const auto *box = qobject_cast<platform::CheckBox *>(w);
-        if (box && box->wrapsCaption()) {
-            const QRect room = box->captionRect();
-            const QRect text = QFontMetrics(box->captionFont())
-                                   .boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap,
-                                                 captionOf(w));
-            EXPECT_LE(text.height(), room.height());
-            EXPECT_LE(text.width(), room.width());
-            EXPECT_GE(box->captionFont().pointSizeF(), 6.5);
-        } else if (qobject_cast<QPushButton *>(w)) {
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(captionOf(w)) + 8, w->width());
-        } else {
-            EXPECT_LE(w->sizeHint().width(), w->width());
-        }
+        testsupport::expectCaptionFits(w, px(row.width));
     }
 }
 
