@@ -20,13 +20,12 @@ using testsupport::opsWhere;
 
 namespace {
 
-class EventsTest : public testsupport::ProgramTest
+class EventsTest : public testsupport::StandardViewTest
 {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        app::eisagogiki_Command1_Click(); // the standard view, as CONTINUE leaves it
+        StandardViewTest::SetUp();
         clearAllOps();
     }
     // Which surfaces were cleared, in order, up to the first drawing on `apotelesma` that is not

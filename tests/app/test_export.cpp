@@ -28,15 +28,14 @@
 
 namespace {
 
-class ExportTest : public testsupport::ProgramTest
+class ExportTest : public testsupport::StandardViewTest
 {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        StandardViewTest::SetUp();
         app::setFailureSink([this](const QString &text) { failures << text; });
-        app::eisagogiki_Command1_Click();
-        app::Command1_Click(); // CALCULATIONS: the band and the curves
+        app::Command4_Click(); // CALCULATIONS: the band and the curves
     }
     void TearDown() override
     {
@@ -105,9 +104,11 @@ TEST_F(ExportTest, OnlyTheDrawingAsItStandsIsKept)
 {
     // As the program has it: recording the drawing as it stands, not the history of tests.
     a().setKeepCurrentDrawingOnly(true);
-    const auto before = drawingOps(a());
-    app::Command1_Click(); // the same build again
-    EXPECT_EQ(int(a().ops().size()), before);
+    app::Command4_Click(); // CALCULATIONS: the same build again
+    const auto before = a().ops().size();
+    EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
+    app::Command4_Click(); // and again
+    EXPECT_EQ(a().ops().size(), before);
     EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
 }
 

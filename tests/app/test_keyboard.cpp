@@ -11,14 +11,9 @@
 
 namespace {
 
-class KeyboardTest : public testsupport::ProgramTest
+class KeyboardTest : public testsupport::StandardViewTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        app::eisagogiki_Command1_Click();
-    }
     // The widgets that Tab visits from `first`, until it comes back round.
     static std::vector<QWidget *> tabbing(QWidget *first)
     {

@@ -26,14 +26,8 @@
 
 namespace {
 
-class ReadoutTest : public testsupport::ProgramTest
+class ReadoutTest : public testsupport::StandardViewTest
 {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        app::eisagogiki_Command1_Click(); // the standard view, as CONTINUE leaves it
-    }
 };
 
 // skiafoto-profile's output for the arguments.

@@ -16,13 +16,12 @@
 
 namespace {
 
-class SweepTest : public testsupport::ProgramTest
+class SweepTest : public testsupport::StandardViewTest
 {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        app::eisagogiki_Command1_Click();
+        StandardViewTest::SetUp();
         clearAllOps();
     }
     void check(const char *where, const std::string &state,

@@ -3,6 +3,7 @@
 // and the kernel's messages recorded instead of shown.
 #pragma once
 
+#include "app/eisagogiki.h"
 #include "app/wiring.h"
 #include "forms/forms.h"
 #include "kernel/report.h"
@@ -45,6 +46,17 @@ protected:
 
     kernel::RecordingNotifier messages;
     kernel::Notifier *previous = nullptr;
+};
+
+/// The program as CONTINUE leaves it: the standard view, with the linear source and the graph.
+class StandardViewTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        app::eisagogiki_Command1_Click();
+    }
 };
 
 } // namespace testsupport
