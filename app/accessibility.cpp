@@ -218,6 +218,8 @@ void makeAccessible(FormId id)
         window = &forms::linearsource();
         break;
     case FormId::grafiki:
+        // The description of the graph tells the curves from its drawing as it stands.
+        forms::grafiki().eikona->recordCurrentDrawing();
         name(forms::grafiki().eikona,
              QCoreApplication::translate("Accessibility", "Graph of the light along the screen"));
         return;

@@ -229,11 +229,7 @@ private:
 
 void watch(FormId id, platform::Surface &s)
 {
-    // A surface that records already (for tests) keeps its whole history.
-    if (!s.isRecording()) {
-        s.setRecording(true);
-        s.setKeepCurrentDrawingOnly(true);
-    }
+    s.recordCurrentDrawing();
     s.installEventFilter(new MenuFilter(id, s));
 }
 

@@ -131,6 +131,15 @@ public:
     /// Keep only the operations of the drawing as it stands: an erasure drops those before it
     /// (what an export replays, in memory that does not grow with the session).
     void setKeepCurrentDrawingOnly(bool on) { m_currentDrawingOnly = on; }
+    /// Records the drawing as it stands from now on, for what reads it back (an export, a
+    /// description of what is shown); a surface that records already keeps its whole history.
+    void recordCurrentDrawing()
+    {
+        if (!m_recording) {
+            m_recording = true;
+            m_currentDrawingOnly = true;
+        }
+    }
     /// How many operations, on every surface since the start, were asked to draw at a coordinate
     /// that is not a finite number (and drew nothing).
     static quint64 nonFiniteCount();
