@@ -115,10 +115,7 @@ void watch(FormId id, QWidget &w)
 
 kernel::CylindricalScene shownCylindricalScene()
 {
-    cylindrical::Scene s = cylindrical::readScene();
-    // The drawing moves a second source that overlaps the first, as the zoom view's build does.
-    if (s.two && std::fabs(s.y - s.y2) < 2 * s.R)
-        s.y2 = cylindrical::secondAboveOrBelow(s.y, forms::apotelesma().ykentro2->value(), s.R);
+    const cylindrical::Scene s = cylindrical::shownScene();
     kernel::CylindricalScene scene;
     scene.r = s.R;
     scene.m = s.m;

@@ -126,12 +126,24 @@ void obstacle(const Scene &s)
     a.showForm();
 }
 
+namespace {
+
 double secondAboveOrBelow(double y, double y2bar, double R)
 {
     // Above the first source when its bar is at 0 or below and can stand for that centre;
     // otherwise below it, where the bar always can (its value is then the first source's y).
     const double above = y + 2 * R;
     return y2bar <= 0 && above + 2 * R <= 100 ? above : y - 2 * R;
+}
+
+} // namespace
+
+Scene shownScene()
+{
+    Scene s = readScene();
+    if (s.two && std::fabs(s.y - s.y2) < 2 * s.R)
+        s.y2 = secondAboveOrBelow(s.y, forms::apotelesma().ykentro2->value(), s.R);
+    return s;
 }
 
 void overlapCorrection(Scene &s)

@@ -59,9 +59,11 @@ void raysOfSources(const Scene &s);
 /// The obstacle on x = 100 from −m to m in black, and `apotelesma` shown.
 void obstacle(const Scene &s);
 
-/// Where a second source that overlaps the first goes: its centre 2R above the first's (y) when
-/// its bar (y2bar) is at 0 or below and can stand for that centre, otherwise 2R below.
-double secondAboveOrBelow(double y, double y2bar, double R);
+/// The controls' scene with a second source that overlaps the first placed where the overlap
+/// correction would push it (its centre 2R above the first's when its bar is at 0 or below and can
+/// stand for that centre, otherwise 2R below), without writing the bars: the scene as the zoom
+/// view's build draws it and as the readout tells it.
+Scene shownScene();
 
 /// Pushes two overlapping sources apart until they touch, writing the scroll bars (their change
 /// handlers run nested) and the labels "yc = " and "Yc2 =". Updates s.y and s.y2.

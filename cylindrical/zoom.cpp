@@ -56,10 +56,8 @@ double valueAtPoint(double cx, double cy, const Scene &s, bool haitham)
 void megenthysi()
 {
     auto &a = forms::apotelesma();
-    Scene s = readScene();
+    const Scene s = shownScene();
     const double ky = frameAndFirstDisc(s);
-    if (s.two && std::fabs(s.y - s.y2) < 2 * s.R)
-        s.y2 = secondAboveOrBelow(s.y, a.ykentro2->value(), s.R);
     // A lone source's chords lie over its grey disc too.
     outline(
         s,
