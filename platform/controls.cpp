@@ -2,10 +2,15 @@
 // Controls and their places in the window's frame.
 #include "controls.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -237,6 +242,89 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
         QScrollBar::keyPressEvent(event);
         return;
     }
+    event->accept();
+}
+
+void ScrollBar::wheelEvent(QWheelEvent *event)
+{
+    // Qt turns the wheel round on a bar whose controls are inverted, and its horizontal bars take
+    // the wheel's up as a move to the right: one rule for every bar instead, as on any scroll bar
+    // of a desktop: turning up (or left) moves the thumb up (or left), towards the Min end. A
+    // notch of 120 eighths of a degree is Qt's usual step (the wheel's lines, at most a page);
+    // finer wheels and touch pads add up to notches.
+    const QPoint delta = event->angleDelta();
+    m_wheelRest += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = m_wheelRest / 120;
+    if (notches == 0) {
+        event->accept();
+        return;
+    }
+    m_wheelRest -= notches * 120;
+    const int lines = std::max(1, QApplication::wheelScrollLines());
+    const int step = std::clamp(lines * singleStep(), 1, std::max(1, pageStep()));
+    setValue(value() + towardsMin() * notches * step);
+    event->accept();
+}
+
+QMenu *ScrollBar::contextMenu(QPoint at)
+{
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const auto text = [horizontal](const char *across, const char *down) {
+        return QCoreApplication::translate("ScrollBar", horizontal ? across : down);
+    };
+    auto *menu = new QMenu(this);
+    QPointer<ScrollBar> self(this);
+    const auto act = [menu, self](const QString &caption, auto toValue) {
+        menu->addAction(caption, [self, toValue] {
+            if (self)
+                self->setValue(toValue(*self));
+        });
+    };
+    // The value under the place clicked, counted along the groove the thumb's centre runs in.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove
+        = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+    const QRect thumb
+        = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    const int thumbLength = horizontal ? thumb.width() : thumb.height();
+    const int span = std::max(0, (horizontal ? groove.width() : groove.height()) - thumbLength);
+    const int along = (horizontal ? at.x() - groove.x() : at.y() - groove.y()) - thumbLength / 2;
+    const int here
+        = QStyle::sliderValueFromPosition(std::min(m_min, m_max), std::max(m_min, m_max),
+                                          std::clamp(along, 0, span), span, m_min > m_max);
+    act(text(QT_TRANSLATE_NOOP("ScrollBar", "Scroll here"),
+             QT_TRANSLATE_NOOP("ScrollBar", "Scroll here")),
+        [here](const ScrollBar &) { return here; });
+    menu->addSeparator();
+    act(text(QT_TRANSLATE_NOOP("ScrollBar", "Left edge"), QT_TRANSLATE_NOOP("ScrollBar", "Top")),
+        [](const ScrollBar &b) { return b.min(); });
+    act(text(QT_TRANSLATE_NOOP("ScrollBar", "Right edge"),
+             QT_TRANSLATE_NOOP("ScrollBar", "Bottom")),
+        [](const ScrollBar &b) { return b.max(); });
+    menu->addSeparator();
+    act(text(QT_TRANSLATE_NOOP("ScrollBar", "Page left"),
+             QT_TRANSLATE_NOOP("ScrollBar", "Page up")),
+        [](const ScrollBar &b) { return b.value() + b.towardsMin() * b.pageStep(); });
+    act(text(QT_TRANSLATE_NOOP("ScrollBar", "Page right"),
+             QT_TRANSLATE_NOOP("ScrollBar", "Page down")),
+        [](const ScrollBar &b) { return b.value() - b.towardsMin() * b.pageStep(); });
+    menu->addSeparator();
+    act(text(QT_TRANSLATE_NOOP("ScrollBar", "Scroll left"),
+             QT_TRANSLATE_NOOP("ScrollBar", "Scroll up")),
+        [](const ScrollBar &b) { return b.value() + b.towardsMin() * b.singleStep(); });
+    act(text(QT_TRANSLATE_NOOP("ScrollBar", "Scroll right"),
+             QT_TRANSLATE_NOOP("ScrollBar", "Scroll down")),
+        [](const ScrollBar &b) { return b.value() - b.towardsMin() * b.singleStep(); });
+    return menu;
+}
+
+void ScrollBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Qt's own menu sends a bar whose Min is the larger number to the opposite end.
+    QMenu *menu = contextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
     event->accept();
 }
 

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+class QMenu;
+
 namespace platform {
 
 /// Widens a control whose caption is wider than its design width, keeping its left edge, as far
@@ -37,10 +39,12 @@ void setControlHeight(QWidget &control, double height);
 /// A scroll bar with the program's semantics: the left (or top) end reads Min and the right (or
 /// bottom) end Max, also when Min is the larger number; an arrow moves the thumb by one, a click
 /// in the trough by the large change, both in the direction the click points; the keys move it
-/// likewise in screen terms (Left/Up towards the Min end, Page Up/Down, Home/End). change() is
-/// raised once per arrow or trough step, once when a dragged thumb is released, and at once,
-/// nested, when code writes a different value. While the thumb is dragged, the value follows it
-/// and dragged() is raised at each new value, so that a window can show where the thumb is.
+/// likewise in screen terms (Left/Up towards the Min end, Page Up/Down, Home/End), and so do the
+/// mouse wheel (up or left towards the Min end) and the items of the bar's right-click menu.
+/// change() is raised once per arrow, trough or wheel step, once when a dragged thumb is
+/// released, and at once, nested, when code writes a different value. While the thumb is dragged,
+/// the value follows it and dragged() is raised at each new value, so that a window can show where
+/// the thumb is.
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -58,6 +62,11 @@ public:
     /// returns.
     void setValue(int value);
 
+    /// The bar's right-click menu, its items acting in screen terms: scroll to the place clicked
+    /// (at `at`, in the bar's pixels), to the left (top) or right (bottom) end, by a page or a
+    /// step either way. The caller owns it.
+    QMenu *contextMenu(QPoint at);
+
 signals:
     void change();
     /// The thumb, dragged, stands at a new value; change() follows when it is released.
@@ -66,6 +75,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void mirrorStep(int action);
@@ -75,6 +86,7 @@ private:
     int m_min = 0;
     int m_max = 100;
     int m_pressedAt = 0; ///< the value when the thumb was grabbed
+    int m_wheelRest = 0; ///< eighths of a degree of wheel turn not yet taken as a step
 };
 
 /// A check box whose value is 0 or 1; clickEvent() is raised whenever the value changes.

@@ -557,4 +557,59 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>Ζώνη: </translation>
     </message>
 </context>
+<context>
+    <name>ScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Κύλιση εδώ</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Αριστερό άκρο</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Πάνω άκρο</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Δεξί άκρο</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Κάτω άκρο</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Μία σελίδα αριστερά</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Μία σελίδα πάνω</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Μία σελίδα δεξιά</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Μία σελίδα κάτω</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Κύλιση αριστερά</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Κύλιση πάνω</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Κύλιση δεξιά</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Κύλιση κάτω</translation>
+    </message>
+</context>
 </TS>

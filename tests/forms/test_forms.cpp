@@ -6,12 +6,16 @@
 #include "support/captions.h"
 #include "support/scrollbar_parts.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QMenu>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using forms::FormId;
@@ -164,6 +168,124 @@ TEST_F(FormsTest, ArrowsAndTroughsMoveEveryBarAwayFromEitherEnd)
         }
     }
     EXPECT_EQ(clicked, 10 * 6); // each bar: two arrows at each end, one trough at each end
+}
+
+// How far along the bar the thumb stands, from 0 at its left (top) end to 1 at the other: the
+// left end reads Min, also where Min is the larger number (the pixels of the thumb show it in
+// ReversedRangeReadsMinAtTheLeftEnd; a step of one moves a thumb by less than a pixel on the
+// longer ranges).
+double thumbAt(forms::ScrollBar &bar)
+{
+    return double(bar.value() - bar.min()) / (bar.max() - bar.min());
+}
+
+// The wheel turned up (or left) moves every thumb up (or left), turned down moves it down, also
+// on the bars whose Min is the larger number; one notch is one change.
+TEST_F(FormsTest, TheWheelMovesEveryThumbTheWayItTurns)
+{
+    forms::apotelesma().show();
+    forms::linearsource().show();
+    int bars = 0;
+    for (const ControlRow &row : kControls) {
+        auto *bar = qobject_cast<forms::ScrollBar *>(row.get());
+        if (!bar)
+            continue;
+        ++bars;
+        bar->setVisible(true);
+        struct Turn
+        {
+            const char *name;
+            QPoint angle;
+            int way; // −1: towards the left or top end
+        };
+        const Turn turns[] = {{"up", {0, 120}, -1},
+                              {"down", {0, -120}, 1},
+                              {"left (tilted wheel)", {120, 0}, -1},
+                              {"right (tilted wheel)", {-120, 0}, 1}};
+        for (const Turn &t : turns) {
+            SCOPED_TRACE(testing::Message() << row.name << ", wheel " << t.name);
+            bar->setValue((bar->min() + bar->max()) / 2);
+            const double before = thumbAt(*bar);
+            const int valueBefore = bar->value();
+            int changes = 0;
+            const auto counted
+                = QObject::connect(bar, &forms::ScrollBar::change, [&changes] { ++changes; });
+            const QPointF at = QRectF(bar->rect()).center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), t.angle, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+            QObject::disconnect(counted);
+            EXPECT_NE(bar->value(), valueBefore);
+            EXPECT_EQ(changes, 1);
+            EXPECT_EQ(thumbAt(*bar) > before ? 1 : -1, t.way)
+                << "thumb from " << before << " to " << thumbAt(*bar);
+        }
+        // At the end the wheel points to, the bar stays.
+        bar->setValue(bar->min());
+        QWheelEvent up(QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &up);
+        EXPECT_EQ(bar->value(), bar->min()) << row.name;
+    }
+    EXPECT_EQ(bars, 10);
+}
+
+// Every item of a bar's right-click menu moves the thumb where its caption says, on the screen.
+TEST_F(FormsTest, EveryItemOfABarsMenuDoesWhatItSays)
+{
+    forms::apotelesma().show();
+    forms::linearsource().show();
+    for (const ControlRow &row : kControls) {
+        auto *bar = qobject_cast<forms::ScrollBar *>(row.get());
+        if (!bar)
+            continue;
+        bar->setVisible(true);
+        const bool horizontal = bar->orientation() == Qt::Horizontal;
+        const int length = horizontal ? bar->width() : bar->height();
+        // A place three quarters along the groove, for "Scroll here".
+        const QPoint here = horizontal ? QPoint(length * 3 / 4, bar->height() / 2)
+                                       : QPoint(bar->width() / 2, length * 3 / 4);
+        struct Item
+        {
+            const char *across, *down;
+            int where; // −2: the left/top end, 2: the right/bottom end, ±1: a move that way,
+                       // 0: the place clicked
+        };
+        const Item items[] = {{"Scroll here", "Scroll here", 0}, {"Left edge", "Top", -2},
+                              {"Right edge", "Bottom", 2},       {"Page left", "Page up", -1},
+                              {"Page right", "Page down", 1},    {"Scroll left", "Scroll up", -1},
+                              {"Scroll right", "Scroll down", 1}};
+        for (const Item &item : items) {
+            const QString caption = QString::fromLatin1(horizontal ? item.across : item.down);
+            SCOPED_TRACE(testing::Message() << row.name << ", " << caption.toStdString());
+            bar->setValue((bar->min() + bar->max()) / 2);
+            const double before = thumbAt(*bar);
+            std::unique_ptr<QMenu> menu(bar->contextMenu(here));
+            QAction *action = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == caption)
+                    action = a;
+            ASSERT_NE(action, nullptr);
+            action->trigger();
+            const double after = thumbAt(*bar);
+            switch (item.where) {
+            case -2:
+                EXPECT_EQ(bar->value(), bar->min());
+                break;
+            case 2:
+                EXPECT_EQ(bar->value(), bar->max());
+                break;
+            case 0: {
+                const QPoint thumb = testsupport::partOf(*bar, QStyle::SC_ScrollBarSlider).center();
+                EXPECT_NEAR(horizontal ? thumb.x() : thumb.y(), horizontal ? here.x() : here.y(),
+                            length / 20);
+                break;
+            }
+            default:
+                EXPECT_EQ(after > before ? 1 : -1, item.where) << before << " to " << after;
+            }
+        }
+    }
 }
 
 TEST_F(FormsTest, WindowsHaveTheirCaptionsBackgroundsAndBorders)
