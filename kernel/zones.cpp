@@ -111,13 +111,15 @@ const char *zoneName(Zone zone)
 
 Zone zoneAt(const Zones &zones, double y)
 {
+    // The full shadow holds its ends: there the obstacle's end just hides the last of the
+    // source. The half-shadow does not: at its outer end the point sees the whole source, the
+    // tangent grazing it, and its inner end is the full shadow's.
     Zone found = Zone::FullLight;
     for (const ZoneInterval &z : zones) {
-        if (z.from <= y && y <= z.to) {
-            if (z.zone == Zone::FullShadow)
-                return Zone::FullShadow;
+        if (z.zone == Zone::FullShadow && z.from <= y && y <= z.to)
+            return Zone::FullShadow;
+        if (z.zone == Zone::HalfShadow && z.from < y && y < z.to)
             found = Zone::HalfShadow;
-        }
     }
     return found;
 }

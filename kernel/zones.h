@@ -61,8 +61,9 @@ Zones linearZones(double xs, double ytop, double ybottom, double xo, double L);
 /// "full light", "half-shadow" or "full shadow".
 const char *zoneName(Zone zone);
 
-/// The zone of the height y in the zones (full light where no interval holds it); an end
-/// belongs to the full shadow or, failing that, to the half-shadow.
+/// The zone of the height y in the zones (full light where no interval holds it). The full
+/// shadow holds its ends, the half-shadow only the heights strictly inside it: its outer ends
+/// see the whole source and are full light.
 Zone zoneAt(const Zones &zones, double y);
 
 } // namespace kernel

@@ -273,11 +273,63 @@ TEST(Zones, LinearAgreeWithTheFractionSeen)
     }
 }
 
-TEST(Zones, ZoneAtGivesEndsToTheDarkerZone)
+// At and around every end: a point that sees the whole source is in full light, one that sees
+// none in full shadow, the ends included; only points strictly between the two are in
+// half-shadow. The ends are those of the start scenes of both windows and of a cylindrical scene
+// without full shadow.
+TEST(Zones, ZoneNamesAtAndAroundEveryEnd)
 {
-    const Zones zones = linearZones(-30, 10, -10, -15, 15);
-    EXPECT_EQ(zoneAt(zones, 5), Zone::FullShadow);
-    EXPECT_EQ(zoneAt(zones, 35), Zone::HalfShadow);
-    EXPECT_EQ(zoneAt(zones, 35.5), Zone::FullLight);
+    constexpr Zone L = Zone::FullLight, H = Zone::HalfShadow, S = Zone::FullShadow;
+    struct End
+    {
+        const char *name;
+        double y;
+        Zone before, at, after; // just below the end, at it, just above it
+    };
+    struct Row
+    {
+        const char *scene;
+        Zones zones;
+        std::function<double(double)> light;
+        std::vector<End> ends;
+    };
+    const Zones cyl = cylindricalZones(0, 0, 50, kObstacleX, 30, kScreenX);
+    const Zones lin = linearZones(-30, 10, -10, -15, 15);
+    const Zones wide = cylindricalZones(-30, 0, 90, kObstacleX, 10, kScreenX);
+    ASSERT_EQ(cyl.size(), 3u);
+    ASSERT_EQ(wide.size(), 1u);
+    const Row rows[] = {
+        {"cylindrical start scene",
+         cyl,
+         [](double y) { return kataskevi(0, 0, 50, kScreenX, y, kObstacleX, 30).logos; },
+         {{"lower end of the half-shadow", cyl[1].from, L, L, H},
+          {"lower end of the full shadow", cyl[0].from, H, S, S},
+          {"upper end of the full shadow", cyl[0].to, S, S, H},
+          {"upper end of the half-shadow", cyl[2].to, H, L, L}}},
+        {"linear start scene",
+         lin,
+         [](double y) { return grammiki(-30, y, 10, -10, -15, 15); },
+         {{"lower end of the half-shadow", -35, L, L, H},
+          {"lower end of the full shadow", -5, H, S, S},
+          {"upper end of the full shadow", 5, S, S, H},
+          {"upper end of the half-shadow", 35, H, L, L}}},
+        {"large source, small obstacle",
+         wide,
+         [](double y) { return kataskevi(-30, 0, 90, kScreenX, y, kObstacleX, 10).logos; },
+         {{"lower end of the half-shadow", wide[0].from, L, L, H},
+          {"upper end of the half-shadow", wide[0].to, H, L, L}}},
+    };
+    for (const Row &row : rows) {
+        for (const End &end : row.ends) {
+            SCOPED_TRACE(std::string(row.scene) + ", " + end.name);
+            const double delta = 1e-6 * std::max(1.0, std::fabs(end.y));
+            EXPECT_EQ(zoneAt(row.zones, end.y - delta), end.before);
+            EXPECT_EQ(zoneAt(row.zones, end.y), end.at);
+            EXPECT_EQ(zoneAt(row.zones, end.y + delta), end.after);
+            // The light there agrees: 1 where the end is full light, 0 where it is full shadow.
+            EXPECT_NEAR(row.light(end.y), end.at == L ? 1.0 : 0.0, 1e-6);
+        }
+    }
+    EXPECT_EQ(lin[2].to, 35);
     EXPECT_STREQ(zoneName(Zone::HalfShadow), "half-shadow");
 }
