@@ -14,7 +14,9 @@ foreach(v LUPDATE LRELEASE TS SOURCES WORK QM)
 endforeach()
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
 get_filename_component(name "${TS}" NAME)
-file(MAKE_DIRECTORY "${WORK}")
+# The Makefile generators, unlike Ninja, do not create the folder of a custom command's output.
+get_filename_component(qm_dir "${QM}" DIRECTORY)
+file(MAKE_DIRECTORY "${WORK}" "${qm_dir}")
 set(merged "${WORK}/${name}")
 file(COPY_FILE "${TS}" "${merged}")
 execute_process(COMMAND "${LUPDATE}" -silent -no-obsolete -locations none -extensions cpp,h

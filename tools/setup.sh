@@ -16,15 +16,25 @@ skiafoto_setup() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
     echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    # Another apt-get (an unattended upgrade, a second terminal) may hold the package locks: wait
+    # for it rather than fail.
+    local wait=(-o DPkg::Lock::Timeout=900)
+    local tries=0
+    until $sudo apt-get "${wait[@]}" update -qq; do
+      tries=$((tries + 1))
+      [ $tries -ge 30 ] && { echo "apt-get update keeps failing" >&2; return 1; }
+      echo "Waiting for the package lists (another apt-get may hold them)..." >&2
+      sleep 20
+    done
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait[@]}" install -y -qq "${missing[@]}" >/dev/null
   fi
 }
 
-# skiafoto_build <dir> <build type> [extra cmake arguments]
+# skiafoto_build <dir> <build type> <target> [extra cmake arguments]: configures one tree and
+# builds one target of it (and what that target needs), not the tests.
 skiafoto_build() {
-  local dir=$1 type=$2
-  shift 2
+  local dir=$1 type=$2 target=$3
+  shift 3
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-  cmake --build "$dir" -j2
+  cmake --build "$dir" -j2 --target "$target"
 }
