@@ -82,6 +82,12 @@ void nameLinearsource()
     name(l.diastasipigis, QCoreApplication::translate("Accessibility", "Size of the source"));
     name(l.thesiothoni, QCoreApplication::translate("Accessibility", "Position of the screen"));
     name(l.diastasiemp, QCoreApplication::translate("Accessibility", "Size of the obstacle"));
+    // Each bar's value as its label shows it: the positions left of the source negated, the
+    // half-sizes doubled.
+    l.thesiempodio->setShownScale(-1);
+    l.thesiothoni->setShownScale(-1);
+    l.diastasiemp->setShownScale(2);
+    l.diastasipigis->setShownScale(2);
 }
 
 // The curves on the graph's picture box, told by their colours.

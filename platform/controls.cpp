@@ -2,6 +2,8 @@
 // Controls and their places in the window's frame.
 #include "controls.h"
 
+#include "accessible.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -126,6 +128,7 @@ void setControlHeight(QWidget &control, double height)
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent)
 {
+    installAccessibleInterfaces();
     setTracking(false);
     setSingleStep(1);
     setFocusPolicy(Qt::StrongFocus);
@@ -309,6 +312,7 @@ void CheckBox::paintEvent(QPaintEvent *event)
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
+    installAccessibleInterfaces();
     // Qt's own grouping makes the whole group one Tab stop; the group is kept here instead.
     setAutoExclusive(false);
     connect(this, &QRadioButton::clicked, this, &OptionButton::clickEvent);

@@ -64,8 +64,8 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
         {f.ykentro, "Height of the first source", "Y = 0", 0},
         {f.megethos, "Size of the obstacle", "half-height 30", 30},
         {f.thesiy, "Examined point on the screen", "y = 100", 100},
-        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = -15", 15},
-        {l.diastasipigis, "Size of the source", "Source's Dimension = 30", 15},
+        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = -15", -15},
+        {l.diastasipigis, "Size of the source", "Source's Dimension = 30", 30},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -77,6 +77,94 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
     EXPECT_EQ(read(f.Command4, QAccessible::Name), QStringLiteral(" CALCULATIONS"));
     EXPECT_FALSE(read(f.Command4, QAccessible::Description).isEmpty());
     EXPECT_EQ(read(f.piges2, QAccessible::Name), QStringLiteral("TWO sources"));
+}
+
+TEST_F(AccessibilityTest, ControlsAndWindowsHaveTheirRoles)
+{
+    auto &f = a();
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+        QAccessible::Role role;
+    } rows[] = {
+        {"TOTAL LIGHT", f.synolikofos, QAccessible::RadioButton},
+        {"PARTIAL", f.epimerous, QAccessible::RadioButton},
+        {"TWO sources", f.piges2, QAccessible::CheckBox},
+        {"CALCULATIONS", f.Command4, QAccessible::Button},
+        {"radius bar", f.aktina, QAccessible::ScrollBar},
+        {"introduction", &forms::eisagogiki(), QAccessible::Window},
+        {"cylindrical sources", &f, QAccessible::Window},
+        {"graph", &forms::grafiki(), QAccessible::Window},
+        {"linear source", &forms::linearsource(), QAccessible::Window},
+        {"diagram", &forms::diagrlinear(), QAccessible::Window},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(r.widget);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), r.role);
+    }
+    // The options say which one is chosen, by their captions, and a press chooses one.
+    QAccessibleInterface *partial = QAccessible::queryAccessibleInterface(f.epimerous);
+    QAccessibleInterface *total = QAccessible::queryAccessibleInterface(f.synolikofos);
+    EXPECT_EQ(partial->text(QAccessible::Name), QStringLiteral("PARTIAL"));
+    EXPECT_TRUE(partial->state().checkable);
+    EXPECT_TRUE(total->state().checked);
+    EXPECT_FALSE(partial->state().checked);
+    ASSERT_NE(partial->actionInterface(), nullptr);
+    partial->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(partial->state().checked);
+    EXPECT_FALSE(total->state().checked);
+}
+
+TEST_F(AccessibilityTest, BarsReadTheNumbersTheirLabelsShow)
+{
+    auto &f = a();
+    auto &l = forms::linearsource();
+    const struct
+    {
+        const char *name;
+        platform::ScrollBar *bar;
+        int current, minimum, maximum, step;
+    } rows[] = {
+        // Labels that show the value as it is, one of them with its Min above its Max.
+        {"radius", f.aktina, 50, 5, 100, 1},
+        {"centre's x", f.xkentro, 0, -30, 30, 1},
+        // Positions left of the source, negated, and half-sizes, doubled; every one of the four
+        // bars has its Min above its Max.
+        {"obstacle's position", l.thesiempodio, -15, -100, -1, 1},
+        {"screen's position", l.thesiothoni, -30, -100, -1, 1},
+        {"obstacle's dimension", l.diastasiemp, 20, 2, 60, 2},
+        {"source's dimension", l.diastasipigis, 30, 2, 60, 2},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(r.bar);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleValueInterface *v = iface->valueInterface();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->currentValue().toInt(), r.current);
+        EXPECT_EQ(v->minimumValue().toInt(), r.minimum);
+        EXPECT_EQ(v->maximumValue().toInt(), r.maximum);
+        EXPECT_EQ(v->minimumStepSize().toInt(), r.step);
+        // The spoken number is the one at the end of the label.
+        const QString label = read(r.bar, QAccessible::Description);
+        EXPECT_TRUE(label.endsWith(iface->text(QAccessible::Value)))
+            << label.toStdString() << " / " << iface->text(QAccessible::Value).toStdString();
+    }
+
+    // Right moves the screen towards the obstacle: the label's number and the spoken one rise
+    // together.
+    l.thesiothoni->setFocus();
+    QTest::keyClick(l.thesiothoni, Qt::Key_Right);
+    EXPECT_EQ(l.Label3->caption(), QStringLiteral("Screen's Position = -29"));
+    EXPECT_EQ(value(l.thesiothoni).toInt(), -29);
+
+    // A screen reader that sets a value sets the one the label shows.
+    QAccessible::queryAccessibleInterface(l.diastasiemp)->valueInterface()->setCurrentValue(16);
+    EXPECT_EQ(l.diastasiemp->value(), 8);
+    EXPECT_EQ(l.Label4->caption(), QStringLiteral("Obstacle's Dimension=16"));
 }
 
 TEST_F(AccessibilityTest, DrawingsDescribeWhatTheyShowAndFollowTheEvents)
