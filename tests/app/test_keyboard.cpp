@@ -5,6 +5,7 @@
 // the zoom view, and a focused scroll bar shows it.
 #include "../cylindrical/fixture.h"
 #include "app/eisagogiki.h"
+#include "support/contrast.h"
 
 #include <QApplication>
 #include <QTest>
@@ -123,14 +124,62 @@ TEST_F(KeyboardTest, ReturnAndEnterPressAFocusedButtonAndEscapeLeavesTheZoomView
     EXPECT_TRUE(f.ops().empty());
 }
 
-TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMark)
+TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMarkThatStandsOutFromWindowAndBar)
 {
     auto &f = a();
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    f.Command1->setFocus();
-    const QImage without = f.aktina->grab().toImage();
-    f.aktina->setFocus();
-    ASSERT_TRUE(f.aktina->hasFocus());
-    EXPECT_NE(f.aktina->grab().toImage(), without);
+    auto &l = forms::linearsource();
+    for (platform::ScrollBar *bar : {f.aktina, f.megethos, l.thesiothoni}) {
+        auto *window = static_cast<platform::Form *>(bar->window());
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        // The bar and a margin of the window around it, as the screen shows them.
+        const int margin = 4;
+        const QRect around = bar->geometry().adjusted(-margin, -margin, margin, margin);
+        bar->clearFocus();
+        const QImage without = window->grab(around).toImage();
+        bar->setFocus();
+        ASSERT_TRUE(bar->hasFocus());
+        const QImage with = window->grab(around).toImage();
+        const QColor background = platform::toQColor(window->backColor());
+
+        // From a point of the window's background just outside a side, inwards: the mark is the
+        // run of pixels that the focus changed, the bar is what follows it. Sides that touch
+        // another control are left out.
+        const QRect inner(QPoint(margin, margin), bar->size());
+        struct Side
+        {
+            QPoint outside, inwards, along;
+        };
+        const Side sides[] = {
+            {{inner.left(), inner.top() - 1}, {0, 1}, {inner.width(), 0}},
+            {{inner.left(), inner.bottom() + 1}, {0, -1}, {inner.width(), 0}},
+            {{inner.left() - 1, inner.top()}, {1, 0}, {0, inner.height()}},
+            {{inner.right() + 1, inner.top()}, {-1, 0}, {0, inner.height()}},
+        };
+        int checked = 0;
+        for (const Side &side : sides)
+            for (double t : {0.25, 0.5, 0.75}) {
+                const QPoint out
+                    = side.outside + QPoint(int(side.along.x() * t), int(side.along.y() * t));
+                if (without.pixelColor(out) != background)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "at " << out.x() << ", " << out.y());
+                ++checked;
+                int width = 0;
+                QPoint p = out + side.inwards;
+                while (with.pixel(p) != without.pixel(p) && width < 10) {
+                    ++width;
+                    p += side.inwards;
+                }
+                EXPECT_GE(width, 2);
+                const QColor mark = with.pixelColor(out + side.inwards);
+                EXPECT_GE(testsupport::contrast(mark, background), 3.0)
+                    << mark.name().toStdString() << " on " << background.name().toStdString();
+                EXPECT_GE(testsupport::contrast(mark, with.pixelColor(p)), 3.0)
+                    << mark.name().toStdString() << " beside "
+                    << with.pixelColor(p).name().toStdString();
+            }
+        EXPECT_GE(checked, 6);
+    }
 }
