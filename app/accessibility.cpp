@@ -2,6 +2,7 @@
 // Accessible names and descriptions of the controls and the drawings.
 #include "accessibility.h"
 
+#include "eisagogiki.h"
 #include "readout.h"
 
 #include "kernel/places.h"
@@ -122,7 +123,35 @@ QStringList curvesShown()
     return curves;
 }
 
+// The light that the zoom view prints at the examined point, as it stands printed there; nothing
+// when it is not (the standard view, or a drawing not yet made).
+QString printedAtExaminedPoint()
+{
+    const auto &f = forms::apotelesma();
+    const double y = f.thesiy->value();
+    QString printed;
+    for (const platform::DrawOp &op : f.ops()) {
+        if (op.kind == platform::DrawOp::Cls)
+            printed.clear();
+        else if (op.kind == platform::DrawOp::Print && op.x1 == kernel::kScreenX && op.y1 == y)
+            printed = op.text;
+    }
+    return printed;
+}
+
 } // namespace
+
+QString describeIntroduction()
+{
+    return eisagogikiTexts().join(QLatin1Char('\n')) + QLatin1Char('\n')
+        + QCoreApplication::translate(
+               "Accessibility",
+               "The diagram: a light source, a point of the screen and an obstacle between them. "
+               "The two tangent rays from the point to the source form the angle θ. The obstacle's "
+               "upper end hides part of the source: the extreme ray past it, in red, and the upper "
+               "tangent ray form the angle φ, and the part of the source that the point sees is "
+               "drawn in red. The light at the point is φ/θ.");
+}
 
 QString describeCylindricalScene()
 {
@@ -147,6 +176,13 @@ QString describeCylindricalScene()
     parts << QCoreApplication::translate("Accessibility",
                                          "Obstacle on x = 100 from %1 to %2; screen on x = 200")
                  .arg(number(-scene.m), number(scene.m));
+    if (forms::zoomflag != 0) {
+        const QString printed = printedAtExaminedPoint();
+        if (!printed.isEmpty())
+            parts << QCoreApplication::translate("Accessibility",
+                                                 "Light at the examined point (200, %1): %2")
+                         .arg(number(forms::apotelesma().thesiy->value()), printed);
+    }
     return parts.join(QStringLiteral(". ")) + QStringLiteral(".");
 }
 
@@ -218,6 +254,8 @@ void makeAccessible(FormId id)
     case FormId::apotelesma:
         nameApotelesma();
         window = &forms::apotelesma();
+        // The description tells the light printed at the examined point from the drawing.
+        forms::apotelesma().recordCurrentDrawing();
         break;
     case FormId::linearsource:
         nameLinearsource();
@@ -235,6 +273,7 @@ void makeAccessible(FormId id)
                                          "Diagram of the light of the linear source"));
         return;
     case FormId::eisagogiki:
+        describe(&forms::eisagogiki(), describeIntroduction());
         // CONTINUE builds the four windows.
         QObject::connect(forms::eisagogiki().Command1, &platform::Button::clickEvent,
                          forms::eisagogiki().Command1, updateDescriptions);

@@ -171,6 +171,14 @@
         <source>Diagram of the light of the linear source</source>
         <translation>Διάγραμμα του φωτός της γραμμικής πηγής</translation>
     </message>
+    <message>
+        <source>The diagram: a light source, a point of the screen and an obstacle between them. The two tangent rays from the point to the source form the angle θ. The obstacle&apos;s upper end hides part of the source: the extreme ray past it, in red, and the upper tangent ray form the angle φ, and the part of the source that the point sees is drawn in red. The light at the point is φ/θ.</source>
+        <translation>Το διάγραμμα: μια φωτεινή πηγή, ένα σημείο του πετάσματος και ένα εμπόδιο ανάμεσά τους. Οι δύο εφαπτόμενες ακτίνες από το σημείο προς την πηγή σχηματίζουν τη γωνία θ. Το πάνω άκρο του εμποδίου κρύβει μέρος της πηγής: η ακραία ακτίνα που περνά δίπλα του, με κόκκινο, και η πάνω εφαπτόμενη ακτίνα σχηματίζουν τη γωνία φ, και το μέρος της πηγής που βλέπει το σημείο είναι σχεδιασμένο με κόκκινο. Το φως στο σημείο είναι φ/θ.</translation>
+    </message>
+    <message>
+        <source>Light at the examined point (200, %1): %2</source>
+        <translation>Φως στο εξεταζόμενο σημείο (200, %1): %2</translation>
+    </message>
 </context>
 <context>
     <name>Apotelesma</name>

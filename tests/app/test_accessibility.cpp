@@ -197,6 +197,46 @@ TEST_F(AccessibilityTest, DrawingsDescribeWhatTheyShowAndFollowTheEvents)
     EXPECT_NE(read(&forms::linearsource(), QAccessible::Description), linear);
 }
 
+TEST_F(AccessibilityTest, TheIntroductionTellsItsTextAndItsDiagram)
+{
+    const QString intro = read(&forms::eisagogiki(), QAccessible::Description);
+    for (const char *part :
+         {"A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA", "the case of a LINEAR SOURCE",
+          "the ratio of the angle φ", "Ibn al-Haytham's treatise on shadows",
+          "The two tangent rays from the point to the source form the angle θ",
+          "the extreme ray past it, in red, and the upper tangent ray form the angle φ"})
+        EXPECT_TRUE(intro.contains(QString::fromUtf8(part))) << part << "\nin\n"
+                                                             << intro.toStdString();
+}
+
+TEST_F(AccessibilityTest, TheZoomViewTellsTheLightPrintedAtTheExaminedPoint)
+{
+    auto &f = a();
+    // The text printed at (200, y) last, as the zoom view shows it.
+    const auto printedAt = [&](double y) {
+        QString text;
+        for (const platform::DrawOp &op : f.ops())
+            if (op.kind == platform::DrawOp::Print && op.x1 == 200 && op.y1 == y)
+                text = op.text;
+        return text;
+    };
+    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("examined point")));
+    f.Command2->click(); // ZOOM
+    ASSERT_FALSE(printedAt(100).isEmpty());
+    EXPECT_TRUE(
+        read(&f, QAccessible::Description)
+            .contains(QStringLiteral("Light at the examined point (200, 100): ") + printedAt(100)))
+        << read(&f, QAccessible::Description).toStdString();
+    f.thesiy->setValue(-20);
+    ASSERT_FALSE(printedAt(-20).isEmpty());
+    EXPECT_TRUE(
+        read(&f, QAccessible::Description)
+            .contains(QStringLiteral("Light at the examined point (200, -20): ") + printedAt(-20)))
+        << read(&f, QAccessible::Description).toStdString();
+    f.Command3->click(); // BACK
+    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("examined point")));
+}
+
 TEST_F(AccessibilityTest, AScrollBarAnnouncesItsNewValue)
 {
     auto &f = a();
