@@ -195,7 +195,8 @@ QString describeGraph()
             "The light along the screen: axes only; CALCULATIONS draws the curves.");
     return QCoreApplication::translate(
                "Accessibility", "The light along the screen, from 0 to 1 against the height: ")
-        + curves.join(QStringLiteral("; ")) + QStringLiteral(".");
+        + curves.join(QCoreApplication::translate("Accessibility", "; ", "between clauses"))
+        + QStringLiteral(".");
 }
 
 QString describeLinearScene()
@@ -226,9 +227,10 @@ void updateDescriptions()
         describe(f.ykentro2, f.Label5->caption());
         describe(f.megethos,
                  QCoreApplication::translate("Accessibility", "half-height %1")
-                     .arg(f.megethos->value()));
+                     .arg(number(f.megethos->value())));
         describe(f.thesiy,
-                 QCoreApplication::translate("Accessibility", "y = %1").arg(f.thesiy->value()));
+                 QCoreApplication::translate("Accessibility", "y = %1")
+                     .arg(number(f.thesiy->value())));
     }
     if (forms::isLoaded(FormId::grafiki))
         describe(forms::grafiki().eikona, describeGraph());

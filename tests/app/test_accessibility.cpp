@@ -60,11 +60,11 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
     };
     const Row rows[] = {
         {f.aktina, "Radius of the sources", "R=60", 60},
-        {f.xkentro, "Horizontal position of the sources", "X=-7", -7},
+        {f.xkentro, "Horizontal position of the sources", "X=−7", -7},
         {f.ykentro, "Height of the first source", "Y = 0", 0},
         {f.megethos, "Size of the obstacle", "half-height 30", 30},
         {f.thesiy, "Examined point on the screen", "y = 100", 100},
-        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = -15", -15},
+        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = −15", -15},
         {l.diastasipigis, "Size of the source", "Source's Dimension = 30", 30},
     };
     for (const Row &r : rows) {
@@ -158,7 +158,7 @@ TEST_F(AccessibilityTest, BarsReadTheNumbersTheirLabelsShow)
     // together.
     l.thesiothoni->setFocus();
     QTest::keyClick(l.thesiothoni, Qt::Key_Right);
-    EXPECT_EQ(l.Label3->caption(), QStringLiteral("Screen's Position = -29"));
+    EXPECT_EQ(l.Label3->caption(), QStringLiteral("Screen's Position = −29"));
     EXPECT_EQ(value(l.thesiothoni).toInt(), -29);
 
     // A screen reader that sets a value sets the one the label shows.
@@ -231,7 +231,7 @@ TEST_F(AccessibilityTest, TheZoomViewTellsTheLightPrintedAtTheExaminedPoint)
     ASSERT_FALSE(printedAt(-20).isEmpty());
     EXPECT_TRUE(
         read(&f, QAccessible::Description)
-            .contains(QStringLiteral("Light at the examined point (200, -20): ") + printedAt(-20)))
+            .contains(QStringLiteral("Light at the examined point (200, −20): ") + printedAt(-20)))
         << read(&f, QAccessible::Description).toStdString();
     f.Command3->click(); // BACK
     EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("examined point")));

@@ -63,8 +63,8 @@ TEST_F(KeyboardTest, ArrowsPagesHomeAndEndMoveTheThumbTheWayTheyPoint)
     // xkentro runs from 30 at its left end to −30 at its right end.
     const Row rows[] = {
         {f.xkentro, Qt::Key_Left, 1, "X=1"},       {f.xkentro, Qt::Key_Right, 0, "X=0"},
-        {f.xkentro, Qt::Key_PageDown, -5, "X=-5"}, {f.xkentro, Qt::Key_Home, 30, "X=30"},
-        {f.xkentro, Qt::Key_End, -30, "X=-30"},    {f.aktina, Qt::Key_Right, 51, "R=51"},
+        {f.xkentro, Qt::Key_PageDown, -5, "X=−5"}, {f.xkentro, Qt::Key_Home, 30, "X=30"},
+        {f.xkentro, Qt::Key_End, -30, "X=−30"},    {f.aktina, Qt::Key_Right, 51, "R=51"},
         {f.aktina, Qt::Key_PageUp, 41, "R=41"},    {f.megethos, Qt::Key_Down, 31, nullptr},
         {f.megethos, Qt::Key_Up, 30, nullptr},     {f.megethos, Qt::Key_End, 100, nullptr},
     };
@@ -74,13 +74,13 @@ TEST_F(KeyboardTest, ArrowsPagesHomeAndEndMoveTheThumbTheWayTheyPoint)
         EXPECT_EQ(r.bar->value(), r.expected) << QKeySequence(r.key).toString().toStdString();
         if (r.label) {
             EXPECT_EQ(r.bar == f.xkentro ? f.Label2->caption() : f.Label3->caption(),
-                      QString::fromLatin1(r.label));
+                      QString::fromUtf8(r.label));
         }
     }
     auto &l = forms::linearsource();
     l.thesiempodio->setFocus();
     QTest::keyClick(l.thesiempodio, Qt::Key_Left); // towards −100: the obstacle moves left
-    EXPECT_EQ(l.Label1->caption(), QStringLiteral("Obstacle's Position = -16"));
+    EXPECT_EQ(l.Label1->caption(), QStringLiteral("Obstacle's Position = −16"));
 }
 
 TEST_F(KeyboardTest, ButtonsCheckBoxesAndOptionsAnswerSpace)
