@@ -14,14 +14,21 @@
 #include "support/recorded.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAccessible>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -300,5 +307,63 @@ TEST(GreekCatalogue, NoQuestionMarkBetweenClausesAndOneNameForEachQuantityAndPer
                 EXPECT_TRUE(greek.contains(inGreek)) << greek.toStdString();
             }
         }
+    }
+}
+
+TEST_F(LanguageTest, QtsOwnSaveDialogAndMessageBoxSpeakTheChosenLanguage)
+{
+    // The save dialog as the program opens it (Qt's own, not a desktop's), its parts found by
+    // their names without showing it, and the one-line message box.
+    const auto label = [](const char *name) {
+        return [name](QFileDialog &d) {
+            auto *l = d.findChild<QLabel *>(QString::fromLatin1(name));
+            return l ? l->text() : QString();
+        };
+    };
+    const auto button = [](QDialogButtonBox::StandardButton which) {
+        return [which](QFileDialog &d) {
+            auto *box = d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            return box && box->button(which) ? box->button(which)->text() : QString();
+        };
+    };
+    const auto column = [](int section) {
+        return [section](QFileDialog &d) {
+            auto *view = d.findChild<QTreeView *>(QStringLiteral("treeView"));
+            return view && view->model()
+                ? view->model()->headerData(section, Qt::Horizontal).toString()
+                : QString();
+        };
+    };
+    const struct
+    {
+        const char *name;
+        std::function<QString(QFileDialog &)> text;
+        const char *english, *greek;
+    } rows[] = {
+        {"file name", label("fileNameLabel"), "File &name:", "Ό&νομα αρχείου:"},
+        {"file type", label("fileTypeLabel"), "Files of type:", "Αρχεία τύπου:"},
+        {"folder", label("lookInLabel"), "Look in:", "Αναζήτηση σε:"},
+        {"save button", button(QDialogButtonBox::Save), "&Save", "Α&ποθήκευση"},
+        {"cancel button", button(QDialogButtonBox::Cancel), "Cancel", "Άκυρο"},
+        {"list's first column", column(0), "Name", "Όνομα"},
+        {"list's last column", column(3), "Date Modified", "Ημερομηνία τροποποίησης"},
+    };
+    for (const char *language : {"en", "el"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(app::useLanguage(QString::fromLatin1(language)));
+        const bool greek = QLatin1String(language) == QLatin1String("el");
+        QFileDialog dialog(nullptr, QStringLiteral("Save picture"), QString(),
+                           QStringLiteral("PNG picture (*.png)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(row.text(dialog), QString::fromUtf8(greek ? row.greek : row.english));
+        }
+        QMessageBox box(QMessageBox::Warning, platform::programTitle(), QStringLiteral("x"),
+                        QMessageBox::Ok);
+        ASSERT_NE(box.button(QMessageBox::Ok), nullptr);
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text(),
+                  greek ? QStringLiteral("Εντάξει") : QStringLiteral("OK"));
     }
 }
