@@ -7,8 +7,14 @@
 #include "app/eisagogiki.h"
 #include "support/contrast.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -182,4 +188,46 @@ TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMarkThatStandsOutFromWindowAndB
             }
         EXPECT_GE(checked, 6);
     }
+}
+
+TEST_F(KeyboardTest, TheRightClickMenuShowsTheShortcutsThatTheWindowKeeps)
+{
+    auto &f = a();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    int copies = 0;
+    bool ambiguous = false;
+    for (QShortcut *shortcut : f.findChildren<QShortcut *>()) {
+        QObject::connect(shortcut, &QShortcut::activatedAmbiguously, [&] { ambiguous = true; });
+        QObject::connect(shortcut, &QShortcut::activated,
+                         [&, shortcut] { copies += shortcut->key() == QKeySequence::Copy; });
+    }
+
+    // What the open menu shows beside each action.
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            shown << action->text() + QLatin1Char('\t')
+                    + action->shortcut().toString(QKeySequence::PortableText);
+        menu->close();
+    });
+    const QPoint at = f.toPixels(0, 0).toPoint();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, f.mapToGlobal(at));
+    QApplication::sendEvent(&f, &rightClick); // returns when the menu has closed
+    EXPECT_EQ(shown,
+              (QStringList {QStringLiteral("Copy picture\tCtrl+C"),
+                            QStringLiteral("Save picture…\tCtrl+S")}));
+
+    // The keys stay the window's: Ctrl+C copies once, and no shortcut is ambiguous.
+    QApplication::clipboard()->clear();
+    QApplication::setActiveWindow(&f);
+    f.Command4->setFocus();
+    QTest::keyClick(f.Command4, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies, 1);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(ambiguous);
 }
