@@ -2,6 +2,7 @@
 // Accessible names and descriptions of the controls and the drawings.
 #include "accessibility.h"
 
+#include "eisagogiki.h"
 #include "readout.h"
 
 #include "kernel/places.h"
@@ -82,6 +83,12 @@ void nameLinearsource()
     name(l.diastasipigis, QCoreApplication::translate("Accessibility", "Size of the source"));
     name(l.thesiothoni, QCoreApplication::translate("Accessibility", "Position of the screen"));
     name(l.diastasiemp, QCoreApplication::translate("Accessibility", "Size of the obstacle"));
+    // Each bar's value as its label shows it: the positions left of the source negated, the
+    // half-sizes doubled.
+    l.thesiempodio->setShownScale(-1);
+    l.thesiothoni->setShownScale(-1);
+    l.diastasiemp->setShownScale(2);
+    l.diastasipigis->setShownScale(2);
 }
 
 // The curves on the graph's picture box, told by their colours.
@@ -116,7 +123,35 @@ QStringList curvesShown()
     return curves;
 }
 
+// The light that the zoom view prints at the examined point, as it stands printed there; nothing
+// when it is not (the standard view, or a drawing not yet made).
+QString printedAtExaminedPoint()
+{
+    const auto &f = forms::apotelesma();
+    const double y = f.thesiy->value();
+    QString printed;
+    for (const platform::DrawOp &op : f.ops()) {
+        if (op.kind == platform::DrawOp::Cls)
+            printed.clear();
+        else if (op.kind == platform::DrawOp::Print && op.x1 == kernel::kScreenX && op.y1 == y)
+            printed = op.text;
+    }
+    return printed;
+}
+
 } // namespace
+
+QString describeIntroduction()
+{
+    return eisagogikiTexts().join(QLatin1Char('\n')) + QLatin1Char('\n')
+        + QCoreApplication::translate(
+               "Accessibility",
+               "The diagram: a light source, a point of the screen and an obstacle between them. "
+               "The two tangent rays from the point to the source form the angle θ. The obstacle's "
+               "upper end hides part of the source: the extreme ray past it, in red, and the upper "
+               "tangent ray form the angle φ, and the part of the source that the point sees is "
+               "drawn in red. The light at the point is φ/θ.");
+}
 
 QString describeCylindricalScene()
 {
@@ -141,6 +176,13 @@ QString describeCylindricalScene()
     parts << QCoreApplication::translate("Accessibility",
                                          "Obstacle on x = 100 from %1 to %2; screen on x = 200")
                  .arg(number(-scene.m), number(scene.m));
+    if (forms::zoomflag != 0) {
+        const QString printed = printedAtExaminedPoint();
+        if (!printed.isEmpty())
+            parts << QCoreApplication::translate("Accessibility",
+                                                 "Light at the examined point (200, %1): %2")
+                         .arg(number(forms::apotelesma().thesiy->value()), printed);
+    }
     return parts.join(QStringLiteral(". ")) + QStringLiteral(".");
 }
 
@@ -153,7 +195,8 @@ QString describeGraph()
             "The light along the screen: axes only; CALCULATIONS draws the curves.");
     return QCoreApplication::translate(
                "Accessibility", "The light along the screen, from 0 to 1 against the height: ")
-        + curves.join(QStringLiteral("; ")) + QStringLiteral(".");
+        + curves.join(QCoreApplication::translate("Accessibility", "; ", "between clauses"))
+        + QStringLiteral(".");
 }
 
 QString describeLinearScene()
@@ -184,9 +227,10 @@ void updateDescriptions()
         describe(f.ykentro2, f.Label5->caption());
         describe(f.megethos,
                  QCoreApplication::translate("Accessibility", "half-height %1")
-                     .arg(f.megethos->value()));
+                     .arg(number(f.megethos->value())));
         describe(f.thesiy,
-                 QCoreApplication::translate("Accessibility", "y = %1").arg(f.thesiy->value()));
+                 QCoreApplication::translate("Accessibility", "y = %1")
+                     .arg(number(f.thesiy->value())));
     }
     if (forms::isLoaded(FormId::grafiki))
         describe(forms::grafiki().eikona, describeGraph());
@@ -212,6 +256,8 @@ void makeAccessible(FormId id)
     case FormId::apotelesma:
         nameApotelesma();
         window = &forms::apotelesma();
+        // The description tells the light printed at the examined point from the drawing.
+        forms::apotelesma().recordCurrentDrawing();
         break;
     case FormId::linearsource:
         nameLinearsource();
@@ -229,6 +275,7 @@ void makeAccessible(FormId id)
                                          "Diagram of the light of the linear source"));
         return;
     case FormId::eisagogiki:
+        describe(&forms::eisagogiki(), describeIntroduction());
         // CONTINUE builds the four windows.
         QObject::connect(forms::eisagogiki().Command1, &platform::Button::clickEvent,
                          forms::eisagogiki().Command1, updateDescriptions);

@@ -11,8 +11,11 @@
 
 namespace app {
 
+/// The description of the introduction: its texts, line by line, and what its diagram shows.
+QString describeIntroduction();
 /// The description of the cylindrical-sources window's drawing: the sources, the obstacle, the
-/// screen and the zones of each source on it.
+/// screen and the zones of each source on it; in the zoom view also the light printed at the
+/// examined point.
 QString describeCylindricalScene();
 /// The description of the graph: which curves it shows.
 QString describeGraph();

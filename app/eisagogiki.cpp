@@ -19,6 +19,59 @@ namespace {
 
 constexpr platform::Colour kRed = RGB(255, 0, 0);
 
+// The texts of the introduction, from the top: their heights (fractions of the frame's height),
+// their sizes in points and the texts themselves.
+struct Line
+{
+    double at;
+    double size;
+    const char *text;
+};
+const Line kTexts[] = {
+    {1.00, 15, QT_TRANSLATE_NOOP("Eisagogiki", "A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA")},
+    {0.95, 13,
+     QT_TRANSLATE_NOOP("Eisagogiki",
+                       "Al Haytham's theory for the shadows gives us a way introduce "
+                       "photometric quantities")},
+    {0.90, 13,
+     QT_TRANSLATE_NOOP("Eisagogiki",
+                       "We may consider as the amount of light, the percentage of the Source "
+                       "which illuminates "
+                       "a region")},
+    {0.85, 13, QT_TRANSLATE_NOOP("Eisagogiki", "We consider two cases")},
+    {0.80, 14,
+     QT_TRANSLATE_NOOP("Eisagogiki",
+                       "a) In the lower part (next screen) the case of a LINEAR SOURCE")},
+    {0.75, 14, QT_TRANSLATE_NOOP("Eisagogiki", "that was studied by Al Haytham around 1000 AD.")},
+    {0.71, 14, QT_TRANSLATE_NOOP("Eisagogiki", "b) Cylindrical Sources (Next Screen)")},
+    {0.62, 13,
+     QT_TRANSLATE_NOOP(
+         "Eisagogiki",
+         "The percentage of the Sourceς that illuminates a region is the ratio of the angle φ "
+         "which is defined")},
+    {0.58, 13,
+     QT_TRANSLATE_NOOP("Eisagogiki",
+                       "by the two extrem rays that illuminate the point of the Screen,")},
+    {0.54, 13,
+     QT_TRANSLATE_NOOP("Eisagogiki",
+                       " to the angle θ that would subtend the two tangent rays if the "
+                       "Obstacle did not exist")},
+};
+
+// The citation block and the credits line at the foot of the page.
+const char *const kFoot[] = {
+    QT_TRANSLATE_NOOP(
+        "Eisagogiki",
+        "To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"),
+    QT_TRANSLATE_NOOP("Eisagogiki",
+                      "and his Book of Optics (Kitab al-Manazir), on the straight-line "
+                      "propagation of light"),
+    QT_TRANSLATE_NOOP("Eisagogiki", "«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"),
+    QT_TRANSLATE_NOOP(
+        "Eisagogiki",
+        "Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"),
+};
+
 } // namespace
 
 void eisagogiki_Form_Load()
@@ -36,44 +89,7 @@ void eisagogiki_Form_Load()
     f.setFontName(forms::greekSerifFamily());
     f.setFontBold(false);
 
-    struct Line
-    {
-        double at;
-        double size;
-        const char *text;
-    };
-    const Line texts[] = {
-        {1.00, 15, QT_TRANSLATE_NOOP("Eisagogiki", "A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA")},
-        {0.95, 13,
-         QT_TRANSLATE_NOOP("Eisagogiki",
-                           "Al Haytham's theory for the shadows gives us a way introduce "
-                           "photometric quantities")},
-        {0.90, 13,
-         QT_TRANSLATE_NOOP("Eisagogiki",
-                           "We may consider as the amount of light, the percentage of the Source "
-                           "which illuminates "
-                           "a region")},
-        {0.85, 13, QT_TRANSLATE_NOOP("Eisagogiki", "We consider two cases")},
-        {0.80, 14,
-         QT_TRANSLATE_NOOP("Eisagogiki",
-                           "a) In the lower part (next screen) the case of a LINEAR SOURCE")},
-        {0.75, 14,
-         QT_TRANSLATE_NOOP("Eisagogiki", "that was studied by Al Haytham around 1000 AD.")},
-        {0.71, 14, QT_TRANSLATE_NOOP("Eisagogiki", "b) Cylindrical Sources (Next Screen)")},
-        {0.62, 13,
-         QT_TRANSLATE_NOOP(
-             "Eisagogiki",
-             "The percentage of the Sourceς that illuminates a region is the ratio of the angle φ "
-             "which is defined")},
-        {0.58, 13,
-         QT_TRANSLATE_NOOP("Eisagogiki",
-                           "by the two extrem rays that illuminate the point of the Screen,")},
-        {0.54, 13,
-         QT_TRANSLATE_NOOP("Eisagogiki",
-                           " to the angle θ that would subtend the two tangent rays if the "
-                           "Obstacle did not exist")},
-    };
-    for (const Line &t : texts) {
+    for (const Line &t : kTexts) {
         f.setFontSize(t.size);
         platform::printAt(f, 0, t.at * T, QCoreApplication::translate("Eisagogiki", t.text));
     }
@@ -128,24 +144,21 @@ void eisagogiki_Form_Load()
     f.line(0.90 * Xr, 0, 0.90 * Xr, 100);
 
     f.setFontSize(9);
-    platform::printAt(
-        f, 3, 26,
-        QCoreApplication::translate(
-            "Eisagogiki",
-            "To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"));
-    platform::printAt(f, 3, 22,
-                      QCoreApplication::translate(
-                          "Eisagogiki",
-                          "and his Book of Optics (Kitab al-Manazir), on the straight-line "
-                          "propagation of light"));
-    platform::printAt(f, 3, 18,
-                      QCoreApplication::translate(
-                          "Eisagogiki", "«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"));
-    platform::printAt(
-        f, 3, 14,
-        QCoreApplication::translate(
-            "Eisagogiki",
-            "Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"));
+    double y = 26;
+    for (const char *text : kFoot) {
+        platform::printAt(f, 3, y, QCoreApplication::translate("Eisagogiki", text));
+        y -= 4;
+    }
+}
+
+QStringList eisagogikiTexts()
+{
+    QStringList lines;
+    for (const Line &t : kTexts)
+        lines << QCoreApplication::translate("Eisagogiki", t.text).trimmed();
+    for (const char *text : kFoot)
+        lines << QCoreApplication::translate("Eisagogiki", text);
+    return lines;
 }
 
 void eisagogiki_Command1_Click()

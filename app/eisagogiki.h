@@ -7,6 +7,8 @@
 //   eisagogiki_Command1_Click                CONTINUE: on to the cylindrical sources
 #pragma once
 
+#include <QStringList>
+
 namespace app {
 
 /// The introduction's load: covers the screen, sets the frame (0, T)–(Xr, 0) with
@@ -15,6 +17,10 @@ namespace app {
 /// point P = (0.90·Xr, 0.45·T), the tangent rays, the obstacle up to Q = (0.85·Xr, 0.39·T), the
 /// extreme ray past Q in red, the visible arc of the source in red, and θ and φ.
 void eisagogiki_Form_Load();
+
+/// The introduction's texts in the order they stand on the page, from the title to the credits
+/// line, in the program's language.
+QStringList eisagogikiTexts();
 
 /// CONTINUE: builds the standard view of the cylindrical sources.
 void eisagogiki_Command1_Click();

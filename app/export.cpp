@@ -211,10 +211,15 @@ protected:
             return false;
         auto *e = static_cast<QContextMenuEvent *>(event);
         QMenu menu;
+        // The menu shows the window's shortcuts beside what they do. A menu that belongs to no
+        // menu bar lends its actions' shortcuts to no window: the keys stay the window's
+        // QShortcuts alone, never ambiguous.
         menu.addAction(QCoreApplication::translate("Export", "Copy picture"),
-                       [this] { copyPicture(m_surface); });
+                       [this] { copyPicture(m_surface); })
+            ->setShortcut(QKeySequence::Copy);
         menu.addAction(QCoreApplication::translate("Export", "Save picture…"),
-                       [this] { savePicture(m_surface); });
+                       [this] { savePicture(m_surface); })
+            ->setShortcut(QKeySequence::Save);
         if (hasData(m_id))
             menu.addAction(QCoreApplication::translate("Export", "Save data…"),
                            [id = m_id] { saveData(id); });

@@ -20,7 +20,30 @@ namespace {
     QT_TRANSLATE_NOOP("Kernel", "NO solution at all"),
 };
 
+// The program's texts, and Qt's own (the save dialog, the buttons), in the chosen language.
 QTranslator *g_translator = nullptr;
+QTranslator *g_qtTranslator = nullptr;
+
+void removeTranslator(QTranslator *&translator)
+{
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+}
+
+// Loads a translation the build embeds and installs it; nothing when it is missing.
+QTranslator *install(const QString &resource)
+{
+    auto *translator = new QTranslator;
+    if (!translator->load(resource)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
 
 void print(FILE *stream, const QString &text)
 {
@@ -51,22 +74,16 @@ QString systemLanguage()
 
 bool useLanguage(const QString &language)
 {
-    if (g_translator) {
-        QCoreApplication::removeTranslator(g_translator);
-        delete g_translator;
-        g_translator = nullptr;
-    }
+    removeTranslator(g_qtTranslator);
+    removeTranslator(g_translator);
     if (language == QLatin1String("en"))
         return true;
     if (language != QLatin1String("el"))
         return false;
-    auto *translator = new QTranslator;
-    if (!translator->load(QStringLiteral(":/i18n/skiafoto_el.qm"))) {
-        delete translator;
+    g_translator = install(QStringLiteral(":/i18n/skiafoto_el.qm"));
+    if (!g_translator)
         return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    g_translator = translator;
+    g_qtTranslator = install(QStringLiteral(":/i18n/qtbase_el.qm"));
     return true;
 }
 

@@ -17,8 +17,9 @@ namespace app {
 /// interface language is Greek (LANG=el_GR.UTF-8), otherwise "en".
 QString systemLanguage();
 
-/// Makes the program speak `language` ("en" or "el"): installs the translation that the build
-/// embeds, or removes it for English. Call before any window is created; texts already shown
+/// Makes the program speak `language` ("en" or "el"): installs the translations that the build
+/// embeds, the program's texts and Qt's own (the save dialog, the buttons), or removes them for
+/// English. Call before any window is created; texts already shown
 /// stay as they are. Returns false (and leaves English) for another code or a missing
 /// translation.
 bool useLanguage(const QString &language);

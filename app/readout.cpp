@@ -16,6 +16,7 @@
 #include "kernel/lightvalues.h"
 #include "kernel/linear.h"
 #include "kernel/tangents.h"
+#include "platform/format.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,15 +34,16 @@ using forms::FormId;
 constexpr double xs = kernel::kScreenX;
 constexpr double xo = kernel::kObstacleX;
 
+// The number as skiafoto-profile prints it, to its 12 digits, written as the user reads it.
 QString number(double value)
 {
-    return QString::fromStdString(kernel::csvNumber(value));
+    return platform::shownNumber(QString::fromStdString(kernel::csvNumber(value)));
 }
 
-// Two decimals with a true minus sign, as the zones are written in words.
+// Two decimals, as the zones are written in words.
 QString twoDecimals(double value)
 {
-    return QString::number(value + 0.0, 'f', 2).replace(QLatin1Char('-'), QChar(0x2212));
+    return platform::shownNumber(QString::number(value + 0.0, 'f', 2));
 }
 
 // The zones' names as the kernel writes them, for the translation.
@@ -172,7 +174,7 @@ QString zonesInWords(const kernel::Zones &zones)
         }
     }
     parts << current;
-    return parts.join(QStringLiteral("; "));
+    return parts.join(QCoreApplication::translate("Readout", "; ", "between clauses"));
 }
 
 QString cylindricalReadout(const kernel::CylindricalScene &scene, bool haitham, double y)

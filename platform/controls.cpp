@@ -2,6 +2,8 @@
 // Controls and their places in the window's frame.
 #include "controls.h"
 
+#include "accessible.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -31,6 +33,24 @@ UserFrame frameOf(const QWidget &control)
 }
 
 const char *const kDesignWidth = "designWidth";
+
+// The focus mark of a scroll bar: its width in pixels and the contrast it keeps at least.
+constexpr int kFocusWidth = 2;
+constexpr double kFocusContrast = 3.5;
+
+// The contrast ratio of two colours, (L1 + 0.05) / (L2 + 0.05) of their relative luminances
+// (WCAG 2.1), from 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // The width the caption needs on one line. A push button needs its text and margins only: the
 // style's own minimum width of a button would widen even captions that fit.
@@ -131,6 +151,7 @@ void setControlHeight(QWidget &control, double height)
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent)
 {
+    installAccessibleInterfaces();
     setTracking(false);
     setSingleStep(1);
     setFocusPolicy(Qt::StrongFocus);
@@ -161,11 +182,29 @@ void ScrollBar::paintEvent(QPaintEvent *event)
     QScrollBar::paintEvent(event);
     if (!hasFocus())
         return;
-    // The style draws no focus mark on a scroll bar: a bar the keys will move is framed in the
-    // highlight colour.
+    // The style draws no focus mark on a scroll bar: a bar the keys will move is framed, two
+    // pixels wide, in the highlight colour darkened until it stands out from the window around
+    // the bar and from the bar's own colours, its outline included, by 3:1 at least.
+    const auto *window = qobject_cast<const Surface *>(parentWidget());
+    const QColor around
+        = window ? toQColor(window->backColor()) : palette().color(QPalette::Window);
+    const QColor bar[]
+        = {around, palette().color(QPalette::Window), palette().color(QPalette::Button),
+           palette().color(QPalette::Base), palette().color(QPalette::Window).darker(140)};
+    QColor mark = palette().color(QPalette::Highlight);
+    for (int i = 0; i < 20; ++i) {
+        const bool standsOut = std::all_of(std::begin(bar), std::end(bar), [&](const QColor &c) {
+            return contrastRatio(mark, c) >= kFocusContrast;
+        });
+        if (standsOut)
+            break;
+        mark = mark.darker(115);
+    }
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(mark, kFocusWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // A pen of even width is centred on the path between pixels: the rectangle one pixel inside
+    // the edges paints the two outermost rows and columns.
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void ScrollBar::setMinMax(int min, int max)
@@ -397,6 +436,7 @@ void CheckBox::paintEvent(QPaintEvent *event)
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
+    installAccessibleInterfaces();
     // Qt's own grouping makes the whole group one Tab stop; the group is kept here instead.
     setAutoExclusive(false);
     connect(this, &QRadioButton::clicked, this, &OptionButton::clickEvent);

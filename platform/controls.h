@@ -61,6 +61,12 @@ public:
     /// Writes the value, limited to the range; a different value raises change() before this
     /// returns.
     void setValue(int value);
+    /// The number the bar's label shows for its value, `scale` times the value (a bar that sets
+    /// a position left of the origin reads negated, one that sets a half-size doubled), which is
+    /// also what a screen reader reads as its value, minimum and maximum. 1 by default.
+    void setShownScale(int scale) { m_shownScale = scale == 0 ? 1 : scale; }
+    int shownScale() const { return m_shownScale; }
+    int shownValue() const { return m_shownScale * value(); }
 
     /// The bar's right-click menu, its items acting in screen terms: scroll to the place clicked
     /// (at `at`, in the bar's pixels), to the left (top) or right (bottom) end, by a page or a
@@ -87,6 +93,7 @@ private:
     int m_max = 100;
     int m_pressedAt = 0; ///< the value when the thumb was grabbed
     int m_wheelRest = 0; ///< eighths of a degree of wheel turn not yet taken as a step
+    int m_shownScale = 1;
 };
 
 /// A check box whose value is 0 or 1; clickEvent() is raised whenever the value changes.

@@ -2,6 +2,7 @@
 // Top-level windows in twips, the end of the program and the message box.
 #include "form.h"
 
+#include "accessible.h"
 #include "desktop.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ double screenHeight()
 Form::Form(const QString &caption)
     : Surface(nullptr)
 {
+    installAccessibleInterfaces();
     setWindowTitle(caption);
 }
 

@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>blue: the relative photometric light of the first source</source>
-        <translation>μπλε: το σχετικό φωτομετρικό φως της πρώτης πηγής</translation>
+        <translation>μπλε: η σχετική φωτομετρική ένταση της πρώτης πηγής</translation>
     </message>
     <message>
         <source>blue: the relative photometric light</source>
-        <translation>μπλε: το σχετικό φωτομετρικό φως</translation>
+        <translation>μπλε: η σχετική φωτομετρική ένταση</translation>
     </message>
     <message>
         <source>green-blue: the relative photometric light of the second source</source>
-        <translation>πρασινομπλέ: το σχετικό φωτομετρικό φως της δεύτερης πηγής</translation>
+        <translation>πρασινομπλέ: η σχετική φωτομετρική ένταση της δεύτερης πηγής</translation>
     </message>
     <message>
         <source>purple: the mean relative photometric light of the two sources</source>
-        <translation>μωβ: ο μέσος όρος του σχετικού φωτομετρικού φωτός των δύο πηγών</translation>
+        <translation>μωβ: ο μέσος όρος της σχετικής φωτομετρικής έντασης των δύο πηγών</translation>
     </message>
     <message>
         <source>white: the ratio of angles</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The part of the source each point of the screen sees: </source>
-        <translation>Το μέρος της πηγής που βλέπει κάθε σημείο του πετάσματος: </translation>
+        <translation>Το ποσοστό της πηγής που βλέπει κάθε σημείο του πετάσματος: </translation>
     </message>
     <message>
         <source>Graph of the light along the screen</source>
@@ -170,6 +170,19 @@
     <message>
         <source>Diagram of the light of the linear source</source>
         <translation>Διάγραμμα του φωτός της γραμμικής πηγής</translation>
+    </message>
+    <message>
+        <source>The diagram: a light source, a point of the screen and an obstacle between them. The two tangent rays from the point to the source form the angle θ. The obstacle&apos;s upper end hides part of the source: the extreme ray past it, in red, and the upper tangent ray form the angle φ, and the part of the source that the point sees is drawn in red. The light at the point is φ/θ.</source>
+        <translation>Το διάγραμμα: μια φωτεινή πηγή, ένα σημείο του πετάσματος και ένα εμπόδιο ανάμεσά τους. Οι δύο εφαπτόμενες ακτίνες από το σημείο προς την πηγή σχηματίζουν τη γωνία θ. Το πάνω άκρο του εμποδίου κρύβει μέρος της πηγής: η ακραία ακτίνα που περνά δίπλα του, με κόκκινο, και η πάνω εφαπτόμενη ακτίνα σχηματίζουν τη γωνία φ, και το μέρος της πηγής που βλέπει το σημείο είναι σχεδιασμένο με κόκκινο. Το φως στο σημείο είναι φ/θ.</translation>
+    </message>
+    <message>
+        <source>Light at the examined point (200, %1): %2</source>
+        <translation>Φως στο εξεταζόμενο σημείο (200, %1): %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between clauses</comment>
+        <translation>· </translation>
     </message>
 </context>
 <context>
@@ -326,7 +339,7 @@
     </message>
     <message>
         <source>To read further: Ibn al-Haytham&apos;s treatise on shadows, «Περί της φύσεως των σκιών»</source>
-        <translation>Για περισσότερα: η πραγματεία του Ibn al-Haytham για τις σκιές, «Περί της φύσεως των σκιών»</translation>
+        <translation>Για περισσότερα: η πραγματεία του Ιμπν αλ-Χάιθαμ για τις σκιές, «Περί της φύσεως των σκιών»</translation>
     </message>
     <message>
         <source>and his Book of Optics (Kitab al-Manazir), on the straight-line propagation of light</source>
@@ -479,6 +492,14 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     </message>
 </context>
 <context>
+    <name>Number</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal separator of the numbers the user reads (not of the data files).</extracomment>
+        <translation>,</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>full light</source>
@@ -530,7 +551,7 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     </message>
     <message>
         <source>  relative photometric light </source>
-        <translation>  σχετική φωτομετρική ένταση φωτός </translation>
+        <translation>  σχετική φωτομετρική ένταση </translation>
     </message>
     <message>
         <source>  light by the ratio of angles at the centre </source>
@@ -555,6 +576,11 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     <message>
         <source>Zone: </source>
         <translation>Ζώνη: </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between clauses</comment>
+        <translation>· </translation>
     </message>
 </context>
 <context>

@@ -60,12 +60,12 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
     };
     const Row rows[] = {
         {f.aktina, "Radius of the sources", "R=60", 60},
-        {f.xkentro, "Horizontal position of the sources", "X=-7", -7},
+        {f.xkentro, "Horizontal position of the sources", "X=−7", -7},
         {f.ykentro, "Height of the first source", "Y = 0", 0},
         {f.megethos, "Size of the obstacle", "half-height 30", 30},
         {f.thesiy, "Examined point on the screen", "y = 100", 100},
-        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = -15", 15},
-        {l.diastasipigis, "Size of the source", "Source's Dimension = 30", 15},
+        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = −15", -15},
+        {l.diastasipigis, "Size of the source", "Source's Dimension = 30", 30},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -77,6 +77,94 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
     EXPECT_EQ(read(f.Command4, QAccessible::Name), QStringLiteral(" CALCULATIONS"));
     EXPECT_FALSE(read(f.Command4, QAccessible::Description).isEmpty());
     EXPECT_EQ(read(f.piges2, QAccessible::Name), QStringLiteral("TWO sources"));
+}
+
+TEST_F(AccessibilityTest, ControlsAndWindowsHaveTheirRoles)
+{
+    auto &f = a();
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+        QAccessible::Role role;
+    } rows[] = {
+        {"TOTAL LIGHT", f.synolikofos, QAccessible::RadioButton},
+        {"PARTIAL", f.epimerous, QAccessible::RadioButton},
+        {"TWO sources", f.piges2, QAccessible::CheckBox},
+        {"CALCULATIONS", f.Command4, QAccessible::Button},
+        {"radius bar", f.aktina, QAccessible::ScrollBar},
+        {"introduction", &forms::eisagogiki(), QAccessible::Window},
+        {"cylindrical sources", &f, QAccessible::Window},
+        {"graph", &forms::grafiki(), QAccessible::Window},
+        {"linear source", &forms::linearsource(), QAccessible::Window},
+        {"diagram", &forms::diagrlinear(), QAccessible::Window},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(r.widget);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), r.role);
+    }
+    // The options say which one is chosen, by their captions, and a press chooses one.
+    QAccessibleInterface *partial = QAccessible::queryAccessibleInterface(f.epimerous);
+    QAccessibleInterface *total = QAccessible::queryAccessibleInterface(f.synolikofos);
+    EXPECT_EQ(partial->text(QAccessible::Name), QStringLiteral("PARTIAL"));
+    EXPECT_TRUE(partial->state().checkable);
+    EXPECT_TRUE(total->state().checked);
+    EXPECT_FALSE(partial->state().checked);
+    ASSERT_NE(partial->actionInterface(), nullptr);
+    partial->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(partial->state().checked);
+    EXPECT_FALSE(total->state().checked);
+}
+
+TEST_F(AccessibilityTest, BarsReadTheNumbersTheirLabelsShow)
+{
+    auto &f = a();
+    auto &l = forms::linearsource();
+    const struct
+    {
+        const char *name;
+        platform::ScrollBar *bar;
+        int current, minimum, maximum, step;
+    } rows[] = {
+        // Labels that show the value as it is, one of them with its Min above its Max.
+        {"radius", f.aktina, 50, 5, 100, 1},
+        {"centre's x", f.xkentro, 0, -30, 30, 1},
+        // Positions left of the source, negated, and half-sizes, doubled; every one of the four
+        // bars has its Min above its Max.
+        {"obstacle's position", l.thesiempodio, -15, -100, -1, 1},
+        {"screen's position", l.thesiothoni, -30, -100, -1, 1},
+        {"obstacle's dimension", l.diastasiemp, 20, 2, 60, 2},
+        {"source's dimension", l.diastasipigis, 30, 2, 60, 2},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(r.bar);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleValueInterface *v = iface->valueInterface();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->currentValue().toInt(), r.current);
+        EXPECT_EQ(v->minimumValue().toInt(), r.minimum);
+        EXPECT_EQ(v->maximumValue().toInt(), r.maximum);
+        EXPECT_EQ(v->minimumStepSize().toInt(), r.step);
+        // The spoken number is the one at the end of the label.
+        const QString label = read(r.bar, QAccessible::Description);
+        EXPECT_TRUE(label.endsWith(iface->text(QAccessible::Value)))
+            << label.toStdString() << " / " << iface->text(QAccessible::Value).toStdString();
+    }
+
+    // Right moves the screen towards the obstacle: the label's number and the spoken one rise
+    // together.
+    l.thesiothoni->setFocus();
+    QTest::keyClick(l.thesiothoni, Qt::Key_Right);
+    EXPECT_EQ(l.Label3->caption(), QStringLiteral("Screen's Position = −29"));
+    EXPECT_EQ(value(l.thesiothoni).toInt(), -29);
+
+    // A screen reader that sets a value sets the one the label shows.
+    QAccessible::queryAccessibleInterface(l.diastasiemp)->valueInterface()->setCurrentValue(16);
+    EXPECT_EQ(l.diastasiemp->value(), 8);
+    EXPECT_EQ(l.Label4->caption(), QStringLiteral("Obstacle's Dimension=16"));
 }
 
 TEST_F(AccessibilityTest, DrawingsDescribeWhatTheyShowAndFollowTheEvents)
@@ -107,6 +195,46 @@ TEST_F(AccessibilityTest, DrawingsDescribeWhatTheyShowAndFollowTheEvents)
     EXPECT_TRUE(linear.contains(QStringLiteral("full shadow from"))) << linear.toStdString();
     forms::linearsource().diastasipigis->setValue(1);
     EXPECT_NE(read(&forms::linearsource(), QAccessible::Description), linear);
+}
+
+TEST_F(AccessibilityTest, TheIntroductionTellsItsTextAndItsDiagram)
+{
+    const QString intro = read(&forms::eisagogiki(), QAccessible::Description);
+    for (const char *part :
+         {"A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA", "the case of a LINEAR SOURCE",
+          "the ratio of the angle φ", "Ibn al-Haytham's treatise on shadows",
+          "The two tangent rays from the point to the source form the angle θ",
+          "the extreme ray past it, in red, and the upper tangent ray form the angle φ"})
+        EXPECT_TRUE(intro.contains(QString::fromUtf8(part))) << part << "\nin\n"
+                                                             << intro.toStdString();
+}
+
+TEST_F(AccessibilityTest, TheZoomViewTellsTheLightPrintedAtTheExaminedPoint)
+{
+    auto &f = a();
+    // The text printed at (200, y) last, as the zoom view shows it.
+    const auto printedAt = [&](double y) {
+        QString text;
+        for (const platform::DrawOp &op : f.ops())
+            if (op.kind == platform::DrawOp::Print && op.x1 == 200 && op.y1 == y)
+                text = op.text;
+        return text;
+    };
+    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("examined point")));
+    f.Command2->click(); // ZOOM
+    ASSERT_FALSE(printedAt(100).isEmpty());
+    EXPECT_TRUE(
+        read(&f, QAccessible::Description)
+            .contains(QStringLiteral("Light at the examined point (200, 100): ") + printedAt(100)))
+        << read(&f, QAccessible::Description).toStdString();
+    f.thesiy->setValue(-20);
+    ASSERT_FALSE(printedAt(-20).isEmpty());
+    EXPECT_TRUE(
+        read(&f, QAccessible::Description)
+            .contains(QStringLiteral("Light at the examined point (200, −20): ") + printedAt(-20)))
+        << read(&f, QAccessible::Description).toStdString();
+    f.Command3->click(); // BACK
+    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("examined point")));
 }
 
 TEST_F(AccessibilityTest, AScrollBarAnnouncesItsNewValue)

@@ -5,9 +5,16 @@
 // the zoom view, and a focused scroll bar shows it.
 #include "../cylindrical/fixture.h"
 #include "app/eisagogiki.h"
+#include "support/contrast.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -62,8 +69,8 @@ TEST_F(KeyboardTest, ArrowsPagesHomeAndEndMoveTheThumbTheWayTheyPoint)
     // xkentro runs from 30 at its left end to −30 at its right end.
     const Row rows[] = {
         {f.xkentro, Qt::Key_Left, 1, "X=1"},       {f.xkentro, Qt::Key_Right, 0, "X=0"},
-        {f.xkentro, Qt::Key_PageDown, -5, "X=-5"}, {f.xkentro, Qt::Key_Home, 30, "X=30"},
-        {f.xkentro, Qt::Key_End, -30, "X=-30"},    {f.aktina, Qt::Key_Right, 51, "R=51"},
+        {f.xkentro, Qt::Key_PageDown, -5, "X=−5"}, {f.xkentro, Qt::Key_Home, 30, "X=30"},
+        {f.xkentro, Qt::Key_End, -30, "X=−30"},    {f.aktina, Qt::Key_Right, 51, "R=51"},
         {f.aktina, Qt::Key_PageUp, 41, "R=41"},    {f.megethos, Qt::Key_Down, 31, nullptr},
         {f.megethos, Qt::Key_Up, 30, nullptr},     {f.megethos, Qt::Key_End, 100, nullptr},
     };
@@ -73,13 +80,13 @@ TEST_F(KeyboardTest, ArrowsPagesHomeAndEndMoveTheThumbTheWayTheyPoint)
         EXPECT_EQ(r.bar->value(), r.expected) << QKeySequence(r.key).toString().toStdString();
         if (r.label) {
             EXPECT_EQ(r.bar == f.xkentro ? f.Label2->caption() : f.Label3->caption(),
-                      QString::fromLatin1(r.label));
+                      QString::fromUtf8(r.label));
         }
     }
     auto &l = forms::linearsource();
     l.thesiempodio->setFocus();
     QTest::keyClick(l.thesiempodio, Qt::Key_Left); // towards −100: the obstacle moves left
-    EXPECT_EQ(l.Label1->caption(), QStringLiteral("Obstacle's Position = -16"));
+    EXPECT_EQ(l.Label1->caption(), QStringLiteral("Obstacle's Position = −16"));
 }
 
 TEST_F(KeyboardTest, ButtonsCheckBoxesAndOptionsAnswerSpace)
@@ -123,14 +130,104 @@ TEST_F(KeyboardTest, ReturnAndEnterPressAFocusedButtonAndEscapeLeavesTheZoomView
     EXPECT_TRUE(f.ops().empty());
 }
 
-TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMark)
+TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMarkThatStandsOutFromWindowAndBar)
+{
+    auto &f = a();
+    auto &l = forms::linearsource();
+    for (platform::ScrollBar *bar : {f.aktina, f.megethos, l.thesiothoni}) {
+        auto *window = static_cast<platform::Form *>(bar->window());
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        // The bar and a margin of the window around it, as the screen shows them.
+        const int margin = 4;
+        const QRect around = bar->geometry().adjusted(-margin, -margin, margin, margin);
+        bar->clearFocus();
+        const QImage without = window->grab(around).toImage();
+        bar->setFocus();
+        ASSERT_TRUE(bar->hasFocus());
+        const QImage with = window->grab(around).toImage();
+        const QColor background = platform::toQColor(window->backColor());
+
+        // From a point of the window's background just outside a side, inwards: the mark is the
+        // run of pixels that the focus changed, the bar is what follows it. Sides that touch
+        // another control are left out.
+        const QRect inner(QPoint(margin, margin), bar->size());
+        struct Side
+        {
+            QPoint outside, inwards, along;
+        };
+        const Side sides[] = {
+            {{inner.left(), inner.top() - 1}, {0, 1}, {inner.width(), 0}},
+            {{inner.left(), inner.bottom() + 1}, {0, -1}, {inner.width(), 0}},
+            {{inner.left() - 1, inner.top()}, {1, 0}, {0, inner.height()}},
+            {{inner.right() + 1, inner.top()}, {-1, 0}, {0, inner.height()}},
+        };
+        int checked = 0;
+        for (const Side &side : sides)
+            for (double t : {0.25, 0.5, 0.75}) {
+                const QPoint out
+                    = side.outside + QPoint(int(side.along.x() * t), int(side.along.y() * t));
+                if (without.pixelColor(out) != background)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "at " << out.x() << ", " << out.y());
+                ++checked;
+                int width = 0;
+                QPoint p = out + side.inwards;
+                while (with.pixel(p) != without.pixel(p) && width < 10) {
+                    ++width;
+                    p += side.inwards;
+                }
+                EXPECT_GE(width, 2);
+                const QColor mark = with.pixelColor(out + side.inwards);
+                EXPECT_GE(testsupport::contrast(mark, background), 3.0)
+                    << mark.name().toStdString() << " on " << background.name().toStdString();
+                EXPECT_GE(testsupport::contrast(mark, with.pixelColor(p)), 3.0)
+                    << mark.name().toStdString() << " beside "
+                    << with.pixelColor(p).name().toStdString();
+            }
+        EXPECT_GE(checked, 6);
+    }
+}
+
+TEST_F(KeyboardTest, TheRightClickMenuShowsTheShortcutsThatTheWindowKeeps)
 {
     auto &f = a();
     f.activateWindow();
     QApplication::setActiveWindow(&f);
-    f.Command1->setFocus();
-    const QImage without = f.aktina->grab().toImage();
-    f.aktina->setFocus();
-    ASSERT_TRUE(f.aktina->hasFocus());
-    EXPECT_NE(f.aktina->grab().toImage(), without);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    int copies = 0;
+    bool ambiguous = false;
+    for (QShortcut *shortcut : f.findChildren<QShortcut *>()) {
+        QObject::connect(shortcut, &QShortcut::activatedAmbiguously, [&] { ambiguous = true; });
+        QObject::connect(shortcut, &QShortcut::activated,
+                         [&, shortcut] { copies += shortcut->key() == QKeySequence::Copy; });
+    }
+
+    // What the open menu shows beside each action.
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            shown << action->text() + QLatin1Char('\t')
+                    + action->shortcut().toString(QKeySequence::PortableText);
+        menu->close();
+    });
+    const QPoint at = f.toPixels(0, 0).toPoint();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, f.mapToGlobal(at));
+    QApplication::sendEvent(&f, &rightClick); // returns when the menu has closed
+    EXPECT_EQ(shown,
+              (QStringList {QStringLiteral("Copy picture\tCtrl+C"),
+                            QStringLiteral("Save picture…\tCtrl+S")}));
+
+    // The keys stay the window's: Ctrl+C copies once, and no shortcut is ambiguous.
+    QApplication::clipboard()->clear();
+    QApplication::setActiveWindow(&f);
+    f.Command4->setFocus();
+    QTest::keyClick(f.Command4, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies, 1);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(ambiguous);
 }

@@ -4,17 +4,31 @@
 //
 // Names in this file: none transliterated; the windows and controls are those of forms/forms.h.
 #include "app/eisagogiki.h"
+#include "app/export.h"
 #include "app/language.h"
+#include "app/readout.h"
 #include "app/wiring.h"
 #include "forms/forms.h"
 #include "platform/form.h"
 #include "support/captions.h"
+#include "support/recorded.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTreeView>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -76,8 +90,47 @@ protected:
     {
         forms::unloadAll();
         app::useLanguage(QStringLiteral("en"));
+        platform::Surface::setRecordingByDefault(false);
     }
 };
+
+// The texts a surface printed, one a line.
+QString printed(const platform::Surface &s)
+{
+    QStringList texts;
+    for (const platform::DrawOp &op : testsupport::opsOf(s, platform::DrawOp::Print))
+        texts << op.text;
+    return texts.join(QLatin1Char('\n'));
+}
+
+QString description(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
+
+#ifndef SKIAFOTO_EL_TS
+#error "SKIAFOTO_EL_TS must name translations/skiafoto_el.ts"
+#endif
+
+// The source texts and their Greek translations as the catalogue holds them.
+std::vector<std::pair<QString, QString>> catalogue(const QString &path)
+{
+    std::vector<std::pair<QString, QString>> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            messages.emplace_back(source, xml.readElementText());
+    }
+    return messages;
+}
 
 } // namespace
 
@@ -147,5 +200,170 @@ TEST_F(LanguageTest, TheCommandLineRefusesAnUnknownLanguageOrArgument)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(app::applyCommandLine(row.arguments), row.status);
+    }
+}
+
+TEST_F(LanguageTest, NumbersTheUserReadsTakeTheLanguagesSeparatorAndATrueMinus)
+{
+    // Each text as the program shows it after CONTINUE and CALCULATIONS, and the part each
+    // language must read.
+    struct Row
+    {
+        const char *name;
+        QString (*text)();
+        const char *english;
+        const char *greek;
+    };
+    const Row rows[] = {
+        {"linear source's label", [] { return forms::linearsource().Label1->caption(); },
+         "Obstacle's Position = −15", "Θέση εμποδίου = −15"},
+        {"graph's axis marks", [] { return printed(*forms::grafiki().eikona); }, "0.10\n",
+         "0,10\n"},
+        {"graph's axis marks below the axis", [] { return printed(*forms::grafiki().eikona); },
+         "\n−40\n", "\n−40\n"},
+        {"linear diagram's marks", [] { return printed(forms::diagrlinear()); }, "\n−8.0\n",
+         "\n−8,0\n"},
+        {"readout", [] { return app::cylindricalReadout({}, false, -12.35); }, "y = −12.35\n",
+         "y = −12,35\n"},
+        {"readout's light", [] { return app::cylindricalReadout({}, false, 50); },
+         "  relative photometric light 0.", "  σχετική φωτομετρική ένταση 0,"},
+        {"scene's description", [] { return description(&forms::apotelesma()); },
+         "full shadow from −8.90 to 8.90 (width 17.80); half-shadow from −131.10",
+         "σκιά από −8,90 έως 8,90 (πλάτος 17,80)· παρασκιά από −131,10"},
+        {"graph's description", [] { return description(forms::grafiki().eikona); },
+         "blue: the relative photometric light; white: the ratio of angles",
+         "μπλε: η σχετική φωτομετρική ένταση· λευκό: ο λόγος των γωνιών"},
+        {"examined point's description", [] { return description(forms::apotelesma().thesiy); },
+         "y = 100", "y = 100"},
+        {"zoom view's light at the examined point",
+         [] {
+             forms::apotelesma().Command2->click(); // ZOOM
+             return printed(forms::apotelesma());
+         },
+         "\n0.64\n", "\n0,64\n"},
+        {"zoom view's description", [] { return description(&forms::apotelesma()); },
+         "(200, 100): 0.64", "(200, 100): 0,64"},
+    };
+    const QRegularExpression hyphenMinus(QStringLiteral("-\\d"));
+    const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+    for (const char *language : {"en", "el"}) {
+        SCOPED_TRACE(language);
+        platform::Surface::setRecordingByDefault(true);
+        startIn(language);
+        forms::apotelesma().Command4->click(); // CALCULATIONS
+        const bool greek = QLatin1String(language) == QLatin1String("el");
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.name);
+            const QString text = row.text();
+            EXPECT_TRUE(text.contains(QString::fromUtf8(greek ? row.greek : row.english)))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(hyphenMinus)) << text.toStdString();
+            if (greek) {
+                EXPECT_FALSE(text.contains(decimalPoint)) << text.toStdString();
+                EXPECT_FALSE(text.contains(QLatin1Char(';'))) << text.toStdString();
+            }
+        }
+        forms::unloadAll();
+    }
+}
+
+TEST_F(LanguageTest, DataFilesKeepTheDecimalPointAndTheAsciiMinusInGreek)
+{
+    startIn("en");
+    const QByteArray english = app::cylindricalProfileCsv() + app::linearZonesCsv();
+    forms::unloadAll();
+    startIn("el");
+    EXPECT_EQ(app::cylindricalProfileCsv() + app::linearZonesCsv(), english);
+    EXPECT_TRUE(english.startsWith("y,photometric_1,relative_1,arc_1,ratio_1\n-300,0.00"));
+    EXPECT_TRUE(english.contains("\n1,full shadow,-5,5,10\n"));
+}
+
+TEST(GreekCatalogue, NoQuestionMarkBetweenClausesAndOneNameForEachQuantityAndPerson)
+{
+    const auto messages = catalogue(QStringLiteral(SKIAFOTO_EL_TS));
+    ASSERT_GT(messages.size(), 100u);
+    // Where the English names a quantity or a person, the Greek says it in one way only.
+    const struct
+    {
+        const char *english;
+        const char *greek;
+    } names[] = {
+        {"relative photometric light", "σχετικ(ή|ής) φωτομετρικ(ή|ής) έντασ(η|ης)"},
+        {"Fraction of the source|part of the source each point", "ποσοστό της πηγής"},
+        {"Ibn al-Haytham", "Ιμπν αλ-Χάιθαμ"},
+        {"Al Haytham", "Αλ Χάιθαμ"},
+    };
+    for (const auto &[source, greek] : messages) {
+        SCOPED_TRACE(source.toStdString());
+        // ";" is the Greek question mark; the clauses are parted by the upper stop "·".
+        EXPECT_FALSE(greek.contains(QLatin1Char(';'))) << greek.toStdString();
+        EXPECT_FALSE(greek.contains(QStringLiteral("Haytham"))) << greek.toStdString();
+        for (const auto &name : names) {
+            const QRegularExpression english(QString::fromUtf8(name.english),
+                                             QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression inGreek(QString::fromUtf8(name.greek),
+                                             QRegularExpression::CaseInsensitiveOption);
+            if (source.contains(english)) {
+                EXPECT_TRUE(greek.contains(inGreek)) << greek.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(LanguageTest, QtsOwnSaveDialogAndMessageBoxSpeakTheChosenLanguage)
+{
+    // The save dialog as the program opens it (Qt's own, not a desktop's), its parts found by
+    // their names without showing it, and the one-line message box.
+    const auto label = [](const char *name) {
+        return [name](QFileDialog &d) {
+            auto *l = d.findChild<QLabel *>(QString::fromLatin1(name));
+            return l ? l->text() : QString();
+        };
+    };
+    const auto button = [](QDialogButtonBox::StandardButton which) {
+        return [which](QFileDialog &d) {
+            auto *box = d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            return box && box->button(which) ? box->button(which)->text() : QString();
+        };
+    };
+    const auto column = [](int section) {
+        return [section](QFileDialog &d) {
+            auto *view = d.findChild<QTreeView *>(QStringLiteral("treeView"));
+            return view && view->model()
+                ? view->model()->headerData(section, Qt::Horizontal).toString()
+                : QString();
+        };
+    };
+    const struct
+    {
+        const char *name;
+        std::function<QString(QFileDialog &)> text;
+        const char *english, *greek;
+    } rows[] = {
+        {"file name", label("fileNameLabel"), "File &name:", "Ό&νομα αρχείου:"},
+        {"file type", label("fileTypeLabel"), "Files of type:", "Αρχεία τύπου:"},
+        {"folder", label("lookInLabel"), "Look in:", "Αναζήτηση σε:"},
+        {"save button", button(QDialogButtonBox::Save), "&Save", "Α&ποθήκευση"},
+        {"cancel button", button(QDialogButtonBox::Cancel), "Cancel", "Άκυρο"},
+        {"list's first column", column(0), "Name", "Όνομα"},
+        {"list's last column", column(3), "Date Modified", "Ημερομηνία τροποποίησης"},
+    };
+    for (const char *language : {"en", "el"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(app::useLanguage(QString::fromLatin1(language)));
+        const bool greek = QLatin1String(language) == QLatin1String("el");
+        QFileDialog dialog(nullptr, QStringLiteral("Save picture"), QString(),
+                           QStringLiteral("PNG picture (*.png)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(row.text(dialog), QString::fromUtf8(greek ? row.greek : row.english));
+        }
+        QMessageBox box(QMessageBox::Warning, platform::programTitle(), QStringLiteral("x"),
+                        QMessageBox::Ok);
+        ASSERT_NE(box.button(QMessageBox::Ok), nullptr);
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text(),
+                  greek ? QStringLiteral("Εντάξει") : QStringLiteral("OK"));
     }
 }

@@ -56,6 +56,12 @@ QMap<QString, QString> firstRow(const QString &csv)
     return cells;
 }
 
+// A cell of skiafoto-profile's data as the readout writes it: true minus signs.
+QString shown(const QString &cell)
+{
+    return QString(cell).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
 } // namespace
 
 TEST_F(ReadoutTest, TextForAFewScenes)
@@ -148,7 +154,7 @@ TEST_F(ReadoutTest, NumbersAreTheCommandLines)
         const QMap<QString, QString> cells = firstRow(profile(row.arguments));
         ASSERT_FALSE(cells.isEmpty()) << row.name;
         const QString text = app::cylindricalReadout(row.scene, false, row.y);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("y = ") + cells["y"])) << row.name;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("y = ") + shown(cells["y"]))) << row.name;
         const int n = int(row.scene.sources.size());
         for (int i = 1; i <= n; ++i) {
             const QString k = QString::number(i);
@@ -156,14 +162,15 @@ TEST_F(ReadoutTest, NumbersAreTheCommandLines)
                  {std::pair {QStringLiteral("relative_"), "relative photometric light "},
                   std::pair {QStringLiteral("arc_"), "light by the ratio of angles at the centre "},
                   std::pair {QStringLiteral("ratio_"), "Al Haytham's ratio φ/θ "}}) {
-                const QString expected = QString::fromUtf8(label) + cells[column + k];
+                const QString expected = QString::fromUtf8(label) + shown(cells[column + k]);
                 EXPECT_TRUE(text.contains(expected))
                     << row.name << ": " << expected.toStdString() << "\nin\n"
                     << text.toStdString();
             }
         }
         if (n == 2) {
-            EXPECT_TRUE(text.contains(QStringLiteral("as the band shows it: ") + cells["arc_mean"]))
+            EXPECT_TRUE(
+                text.contains(QStringLiteral("as the band shows it: ") + shown(cells["arc_mean"])))
                 << row.name;
         }
     }
@@ -172,8 +179,9 @@ TEST_F(ReadoutTest, NumbersAreTheCommandLines)
     const QMap<QString, QString> cells
         = firstRow(profile(QStringLiteral("linear --screen -60 --obstacle-at -20 --obstacle-half 5 "
                                           "--source-half 25 --from 3.3 --to 3.3")));
-    EXPECT_TRUE(app::linearReadout(scene, 3.3)
-                    .contains(QStringLiteral("Fraction of the source seen ") + cells["fraction"]));
+    EXPECT_TRUE(
+        app::linearReadout(scene, 3.3)
+            .contains(QStringLiteral("Fraction of the source seen ") + shown(cells["fraction"])));
 
     const QString zones = profile(QStringLiteral("zones"));
     EXPECT_TRUE(zones.contains(QStringLiteral("1,full shadow,-8.89899073392,8.89899073392")));

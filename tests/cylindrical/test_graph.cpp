@@ -67,7 +67,7 @@ TEST_F(GraphTest, AxesOfTheProgramsCall)
     }
     // Downwards: −40 … −680 with a blue stroke each, labels at x = −0.02/3.
     for (int y = -40; y >= -680; y -= 40) {
-        const QString text = QString::number(y);
+        const QString text = QStringLiteral("−") + QString::number(-y);
         ASSERT_EQ(labels.count(text), 1u) << y;
         EXPECT_NEAR(labels[text].x1, -0.02 / 3, 1e-12);
         const auto blue = testsupport::opsWhere(e, [y](const DrawOp &op) {
@@ -77,7 +77,7 @@ TEST_F(GraphTest, AxesOfTheProgramsCall)
         ASSERT_EQ(blue.size(), 1u) << y;
         EXPECT_EQ(blue[0].colour, platform::RGB(0, 0, 255));
     }
-    EXPECT_EQ(labels.count(QStringLiteral("-720")), 0u);
+    EXPECT_EQ(labels.count(QStringLiteral("−720")), 0u);
     EXPECT_EQ(labels.count(QStringLiteral("0")), 0u);
     EXPECT_EQ(labels.count(QStringLiteral("0.00")), 0u);
     EXPECT_EQ(opsOf(e, DrawOp::Print).size(), 10u + 10u + 17u);

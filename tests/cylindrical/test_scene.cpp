@@ -285,12 +285,12 @@ TEST_F(SceneTest, OverlappingSourcesArePushedApartUntilTheyTouch)
     };
     const Row rows[] = {
         // The first source moves above the second; its bar follows, nested.
-        {"first moves up", 50, 0, 50, 50, 50, "yc = 50", "Yc2 =-50", -50},
+        {"first moves up", 50, 0, 50, 50, 50, "yc = 50", "Yc2 =−50", -50},
         // Above the first its bar could not stand for it (110 + 120 > 100): it goes below.
-        {"second below, as its bar cannot go above", 60, -10, 0, -10, -10, "Y = -10", "Yc2 =-130",
+        {"second below, as its bar cannot go above", 60, -10, 0, -10, -10, "Y = −10", "Yc2 =−130",
          -130},
         // The second moves above the first and its bar follows.
-        {"second above, bar follows", 10, -50, -40, -50, -10, "Y = -50", "Yc2 =-30", -30},
+        {"second above, bar follows", 10, -50, -40, -50, -10, "Y = −50", "Yc2 =−30", -30},
         // The second moves below the first.
         {"second below", 30, 80, 100, 80, 80, "Y = 80", "Yc2 =20", 20},
     };
@@ -307,8 +307,8 @@ TEST_F(SceneTest, OverlappingSourcesArePushedApartUntilTheyTouch)
         cylindrical::allagi();
         EXPECT_EQ(a().ykentro->value(), r.yAfter);
         EXPECT_EQ(a().ykentro2->value(), r.y2barAfter);
-        EXPECT_EQ(a().Label1->caption(), QString::fromLatin1(r.label1));
-        EXPECT_EQ(a().Label5->caption(), QString::fromLatin1(r.label5));
+        EXPECT_EQ(a().Label1->caption(), QString::fromUtf8(r.label1));
+        EXPECT_EQ(a().Label5->caption(), QString::fromUtf8(r.label5));
         // The last outline drawn: its second disc touches the first.
         const auto discs = opsWhere(a(), [&](const DrawOp &op) {
             return op.kind == DrawOp::Circle && op.colour == RGB(250, 250, 250);

@@ -69,9 +69,9 @@ protected:
 TEST_F(LinearSourceTest, StartValuesGiveTheLabelsAndTheLayout)
 {
     scene(30, 15, 10, 15);
-    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = -15"));
+    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = −15"));
     EXPECT_EQ(ls->Label2->caption(), QStringLiteral("Source's Dimension = 30"));
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = -30"));
+    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −30"));
     EXPECT_EQ(ls->Label4->caption(), QStringLiteral("Obstacle's Dimension=20"));
     EXPECT_DOUBLE_EQ(ls->scaleHeight(), -80);
     const std::pair<QWidget *, double> rows[]
@@ -138,7 +138,7 @@ TEST_F(LinearSourceTest, ScreenIsKeptLeftOfTheObstacleThroughItsBar)
     // The screen's thumb moved to 10 (s = −10), right of the obstacle at −15.
     ls->thesiothoni->setValue(10);
     EXPECT_EQ(ls->thesiothoni->value(), 16);
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = -16"));
+    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −16"));
     const auto last = lastDrawing(*ls);
     const auto screenAt = [&](double x) {
         return std::count_if(last.begin(), last.end(), [x](const DrawOp &op) {
@@ -153,8 +153,8 @@ TEST_F(LinearSourceTest, ScreenIsKeptLeftOfTheObstacleThroughItsBar)
     scene(30, 15, 10, 15);
     ls->thesiempodio->setValue(40);
     EXPECT_EQ(ls->thesiothoni->value(), 41);
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = -41"));
-    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = -40"));
+    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −41"));
+    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = −40"));
 }
 
 TEST_F(LinearSourceTest, ObstacleStopsAtMinus99WhereTheScreenStillFits)
@@ -163,8 +163,8 @@ TEST_F(LinearSourceTest, ObstacleStopsAtMinus99WhereTheScreenStillFits)
     ls->thesiempodio->setValue(100);
     EXPECT_EQ(ls->thesiempodio->value(), 99);
     EXPECT_EQ(ls->thesiothoni->value(), 100);
-    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = -99"));
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = -100"));
+    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = −99"));
+    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −100"));
     EXPECT_TRUE(hasLine(*ls, -100, -40, -100, 40));
 }
 
@@ -192,13 +192,13 @@ TEST_F(LinearSourceTest, DiagramMarksForTheProgramsCall)
         labels[op.text] = {op.x1, op.y1};
     EXPECT_EQ(labels.count(QStringLiteral("0.0")), 1u);
     const auto at = [&](const char *text, double x, double y) {
-        const auto [lx, ly] = labels[QString::fromLatin1(text)];
+        const auto [lx, ly] = labels[QString::fromUtf8(text)];
         EXPECT_NEAR(lx, x, 1e-12) << text;
         EXPECT_NEAR(ly, y, 1e-12) << text;
     };
     at("0.4", 0.4, 0.5);
     at("8.0", -0.04, 12.0); // above its mark
-    at("-8.0", -0.04, -8.0); // at its mark
+    at("−8.0", -0.04, -8.0); // at its mark
     EXPECT_EQ(labels.count(QStringLiteral("56.0")), 1u);
     EXPECT_EQ(labels.count(QStringLiteral("64.0")), 0u);
     for (const DrawOp &op : dl->ops())

@@ -224,18 +224,18 @@ TEST(Format, PatternsRoundHalvesAwayFromZeroAndNeverShowMinusZero)
     const Row rows[] = {
         {50, "0", "50"},
         {2.5, "0", "3"},
-        {-2.5, "0", "-3"},
+        {-2.5, "0", "−3"},
         {-0.4, "0", "0"},
         {-0.004, "0.00", "0.00"},
         {0.125, "0.00", "0.13"},
         {0.7431, "0.00", "0.74"},
         {1.005, "0.00", "1.01"},
         {49.96, "0.0", "50.0"},
-        {-131.06, "0.0", "-131.1"},
+        {-131.06, "0.0", "−131.1"},
         {12345.5, "0.0", "12345.5"},
-        {-16, "0", "-16"},
+        {-16, "0", "−16"},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(platform::format(r.value, r.pattern), QString::fromLatin1(r.expected))
+        EXPECT_EQ(platform::format(r.value, r.pattern), QString::fromUtf8(r.expected))
             << r.value << " with " << r.pattern;
 }
