@@ -96,6 +96,8 @@ void Form::followFrame()
 {
     // The first report of the window manager's frame, or a change of it, places the window
     // again; moves and sizes by the user leave the frame as it was and the window where it is.
+    // A window shown before the window manager answered stood on a frame that stood in for its
+    // own, and the frame reported later raises no move or resize: the report itself is followed.
     if (isVisible() && frameMargins(*this) != m_appliedMargins)
         applyGeometry();
 }
@@ -116,16 +118,22 @@ void Form::showForm()
 {
     if (!isVisible())
         show();
-    // The offscreen platform of the tests keeps no stacking order.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        raise();
-        activateWindow();
-    }
+    raise();
+}
+
+void Form::setVisible(bool visible)
+{
+    // A window shown while the user works in another window of the program leaves the keyboard
+    // focus there; the first window takes it as windows do.
+    if (visible && !isVisible())
+        setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeWindow() != nullptr);
+    Surface::setVisible(visible);
 }
 
 void Form::showEvent(QShowEvent *event)
 {
     Surface::showEvent(event);
+    followFrameExtents(*this, [this] { followFrame(); });
     applyGeometry();
 }
 
