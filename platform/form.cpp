@@ -38,6 +38,10 @@ Form::Form(const QString &caption)
     : Surface(nullptr)
 {
     setWindowTitle(caption);
+    // A window shown while the user works in another window of the program leaves the keyboard
+    // focus there (the window manager is told so as the window is mapped); the program gives the
+    // focus to a window itself, where the user's work goes on.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void Form::setDesignArea(double left, double top, double width, double height)
@@ -119,15 +123,6 @@ void Form::showForm()
     if (!isVisible())
         show();
     raise();
-}
-
-void Form::setVisible(bool visible)
-{
-    // A window shown while the user works in another window of the program leaves the keyboard
-    // focus there; the first window takes it as windows do.
-    if (visible && !isVisible())
-        setAttribute(Qt::WA_ShowWithoutActivating, QApplication::activeWindow() != nullptr);
-    Surface::setVisible(visible);
 }
 
 void Form::showEvent(QShowEvent *event)

@@ -30,17 +30,13 @@ public:
     void setLeftTw(double x);
     void setTopTw(double y);
 
-    /// Makes the window visible and brings it to the front. It takes the keyboard focus only when
-    /// no window of the program has it: the window the user works in keeps it.
+    /// Makes the window visible and brings it to the front. It does not take the keyboard focus:
+    /// the window the user works in keeps it (QWidget::activateWindow() gives it).
     void showForm();
 
     /// Sets the client area of the window as laid out at design time (twips); the outer size
     /// is that plus the frame.
     void setDesignArea(double left, double top, double width, double height);
-
-    /// Shows or hides the window; shown, it takes the keyboard focus only when no window of the
-    /// program has it.
-    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
