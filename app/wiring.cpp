@@ -11,6 +11,7 @@
 #include "kernel/report.h"
 #include "language.h"
 #include "linearsource_events.h"
+#include "platform/desktop.h"
 #include "platform/form.h"
 #include "readout.h"
 
@@ -53,6 +54,17 @@ void endOnClose(QWidget &window)
     window.installEventFilter(new EndOnClose(&window));
 }
 
+// The clicks that build a view show the other windows again. The keyboard focus stays in the
+// cylindrical-sources window, where the user works (CONTINUE leads there), even under a window
+// manager that gives it to a window as it is shown.
+template<class Control, class Signal> void thenFocusApotelesma(Control *control, Signal signal)
+{
+    QObject::connect(control, signal, control, [] {
+        if (!platform::programEnded())
+            forms::apotelesma().activateWindow();
+    });
+}
+
 void wireLinearsource()
 {
     auto &f = forms::linearsource();
@@ -83,6 +95,11 @@ void wireApotelesma()
     on(f.Command2, &Button::clickEvent, Command2_Click);
     on(f.Command3, &Button::clickEvent, Command3_Click);
     on(f.Command4, &Button::clickEvent, Command4_Click);
+    thenFocusApotelesma(f.synolikofos, &OptionButton::clickEvent);
+    thenFocusApotelesma(f.epimerous, &OptionButton::clickEvent);
+    thenFocusApotelesma(f.Command2, &Button::clickEvent);
+    thenFocusApotelesma(f.Command3, &Button::clickEvent);
+    thenFocusApotelesma(f.Command4, &Button::clickEvent);
 }
 
 // A dragged thumb runs its bar's handler at each value it passes, so that the scene follows
@@ -110,6 +127,7 @@ void wire(FormId id)
     switch (id) {
     case FormId::eisagogiki:
         on(forms::eisagogiki().Command1, &platform::Button::clickEvent, eisagogiki_Command1_Click);
+        thenFocusApotelesma(forms::eisagogiki().Command1, &platform::Button::clickEvent);
         endOnClose(forms::eisagogiki());
         break;
     case FormId::apotelesma:
@@ -153,7 +171,10 @@ void showKernelMessages()
 
 void start()
 {
-    forms::eisagogiki().showForm();
+    auto &intro = forms::eisagogiki();
+    intro.showForm();
+    intro.activateWindow();
+    platform::prepareFrames();
 }
 
 } // namespace app

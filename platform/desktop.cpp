@@ -2,7 +2,10 @@
 // The display platform on a Wayland session, and the X11 window manager's frames and task bar.
 #include "desktop.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <QWindow>
@@ -11,10 +14,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
+#include <optional>
 #include <vector>
 #endif
 
@@ -109,6 +111,82 @@ QMargins extentsOf(const X11 &x, xcb_window_t window, xcb_atom_t extents, bool *
     return *known ? QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])) : QMargins();
 }
 
+void requestFrameExtents(const X11 &x, xcb_window_t window)
+{
+    xcb_client_message_event_t request;
+    std::memset(&request, 0, sizeof request);
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom(x.connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(x.connection, 0, x.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(x.connection);
+}
+
+/// What is known of the window manager's frames, and the windows whose frame is followed. The
+/// window manager's answers and reports arrive as property changes of _NET_FRAME_EXTENTS, which
+/// this filter sees before Qt does.
+class Frames : public QAbstractNativeEventFilter
+{
+public:
+    struct Follower
+    {
+        QPointer<QWidget> widget;
+        std::function<void()> changed;
+    };
+
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    /// The last frame the window manager gave any window of the program, or announced for the
+    /// probe: it stands in for the frame of a window not yet framed.
+    std::optional<QMargins> usual;
+    /// Each window's last frame that was not zero.
+    QHash<xcb_window_t, QMargins> framed;
+    QSet<xcb_window_t> asked;
+    QHash<xcb_window_t, Follower> followers;
+    xcb_window_t probe = 0;
+    bool installed = false;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+        if (change->atom != extents || extents == XCB_ATOM_NONE)
+            return false;
+        if (change->window == probe && probe) {
+            const X11 x = x11();
+            bool known = false;
+            const QMargins m = extentsOf(x, probe, extents, &known);
+            if (known && !usual)
+                usual = m;
+            xcb_destroy_window(x.connection, probe);
+            xcb_flush(x.connection);
+            probe = 0;
+            return false;
+        }
+        const auto follower = followers.constFind(change->window);
+        if (follower != followers.constEnd() && follower->widget)
+            QMetaObject::invokeMethod(follower->widget, follower->changed, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+Frames &frames(const X11 &x)
+{
+    static Frames f;
+    if (!f.installed) {
+        f.installed = true;
+        f.extents = atom(x.connection, "_NET_FRAME_EXTENTS");
+        qApp->installNativeEventFilter(&f);
+    }
+    return f;
+}
+
 } // namespace
 
 QMargins frameMargins(QWidget &w)
@@ -120,39 +198,67 @@ QMargins frameMargins(QWidget &w)
         return w.isVisible() && w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
     // The window manager keeps the property up to date; Qt's own figure may be one it read before
     // the window manager had set it.
+    Frames &f = frames(x);
     const auto window = xcb_window_t(w.winId());
-    const xcb_atom_t extents = atom(x.connection, "_NET_FRAME_EXTENTS");
     bool known = false;
-    QMargins m = extentsOf(x, window, extents, &known);
+    const QMargins m = extentsOf(x, window, f.extents, &known);
+    if (known && !m.isNull()) {
+        f.framed.insert(window, m);
+        f.usual = m;
+        return m;
+    }
+    const auto before = f.framed.constFind(window);
+    if (before != f.framed.constEnd())
+        return *before;
     if (known)
         return m;
-    if (w.isVisible())
-        return w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
-    // Asked once per window: one that got no answer is placed again when its frame is reported.
-    static QSet<xcb_window_t> asked;
-    if (asked.contains(window) || !windowManagerSupports(x, "_NET_REQUEST_FRAME_EXTENTS"))
-        return {};
-    asked.insert(window);
-
-    xcb_client_message_event_t request;
-    std::memset(&request, 0, sizeof request);
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = window;
-    request.type = atom(x.connection, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(x.connection, 0, x.root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&request));
-    xcb_flush(x.connection);
-    // The window manager answers by setting the property; a window manager that does not answer
-    // within a second is taken to give no frame, and the frame it reports later is followed.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    for (;;) {
-        m = extentsOf(x, window, extents, &known);
-        if (known || std::chrono::steady_clock::now() > deadline)
-            return m;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Asked once per window, without waiting: the answer is followed when it comes.
+    if (!f.asked.contains(window) && windowManagerSupports(x, "_NET_REQUEST_FRAME_EXTENTS")) {
+        f.asked.insert(window);
+        requestFrameExtents(x, window);
     }
+    return f.usual.value_or(QMargins());
+}
+
+void prepareFrames()
+{
+    const X11 x = x11();
+    if (!x.connection)
+        return;
+    Frames &f = frames(x);
+    if (f.usual || f.probe || !windowManagerSupports(x, "_NET_REQUEST_FRAME_EXTENTS"))
+        return;
+    // A window never shown, of the kind the program shows, whose frame the window manager is
+    // asked for.
+    f.probe = xcb_generate_id(x.connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, f.probe, x.root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &mask);
+    requestFrameExtents(x, f.probe);
+}
+
+void followFrameExtents(QWidget &w, std::function<void()> changed)
+{
+    const X11 x = x11();
+    if (!x.connection || !w.isWindow())
+        return;
+    Frames &f = frames(x);
+    const auto window = xcb_window_t(w.winId());
+    if (f.followers.contains(window)) {
+        f.followers[window] = {&w, std::move(changed)};
+        return;
+    }
+    f.followers.insert(window, {&w, std::move(changed)});
+    // The window's own property changes reach the program only when it asks for them.
+    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+        x.connection, xcb_get_window_attributes(x.connection, window), nullptr);
+    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(x.connection, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(x.connection);
+    }
+    std::free(attributes);
 }
 
 void keepOutOfTaskBar(QWidget &w)
@@ -178,6 +284,10 @@ QMargins frameMargins(QWidget &w)
         return {};
     return w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
 }
+
+void prepareFrames() { }
+
+void followFrameExtents(QWidget &, std::function<void()>) { }
 
 void keepOutOfTaskBar(QWidget &) { }
 

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QMargins>
 
+#include <functional>
+
 class QWidget;
 
 namespace platform {
@@ -25,11 +27,23 @@ QByteArray displayPlatformFor(const QByteArray &chosen, const QByteArray &sessio
 void chooseDisplayPlatform();
 
 /// The frame the window manager puts around the top-level window w (left, top, right, bottom
-/// in pixels). Before w is first shown it is asked of an X11 window manager that answers
-/// _NET_REQUEST_FRAME_EXTENTS (the freedesktop hint for that purpose); once w is shown, it is
-/// the frame the window manager reports. Zero for a frameless window, without a window manager,
-/// and before the first show on other platforms.
+/// in pixels), known at once, never waited for. On X11 it is the frame the window manager
+/// reports for w (_NET_FRAME_EXTENTS). Before w has a frame of its own, w's is asked
+/// (_NET_REQUEST_FRAME_EXTENTS, the freedesktop hint for that purpose) and the frame the window
+/// manager gave or announced for another window of the program stands in for it; the answer
+/// comes later through followFrameExtents(). A window hidden after it was framed keeps its last
+/// frame: window managers clear it while the window is withdrawn. Zero for a frameless window,
+/// without a window manager, and before the first show on other platforms.
 QMargins frameMargins(QWidget &w);
+
+/// Asks an X11 window manager, without waiting for the answer, which frame it gives an ordinary
+/// window, so that the windows the program shows later are placed at once. Nothing elsewhere.
+void prepareFrames();
+
+/// Runs changed() from the event loop each time the window manager reports a new frame for the
+/// top-level window w (X11: a change of its _NET_FRAME_EXTENTS; nothing elsewhere). Call it
+/// again after w's native window was made anew.
+void followFrameExtents(QWidget &w, std::function<void()> changed);
 
 /// Keeps the top-level window w out of the task bar and the pager (_NET_WM_STATE_SKIP_TASKBAR,
 /// _NET_WM_STATE_SKIP_PAGER on X11; nothing elsewhere). Call it before w is first shown.

@@ -40,6 +40,10 @@ Form::Form(const QString &caption)
 {
     installAccessibleInterfaces();
     setWindowTitle(caption);
+    // A window shown while the user works in another window of the program leaves the keyboard
+    // focus there (the window manager is told so as the window is mapped); the program gives the
+    // focus to a window itself, where the user's work goes on.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void Form::setDesignArea(double left, double top, double width, double height)
@@ -98,6 +102,8 @@ void Form::followFrame()
 {
     // The first report of the window manager's frame, or a change of it, places the window
     // again; moves and sizes by the user leave the frame as it was and the window where it is.
+    // A window shown before the window manager answered stood on a frame that stood in for its
+    // own, and the frame reported later raises no move or resize: the report itself is followed.
     if (isVisible() && frameMargins(*this) != m_appliedMargins)
         applyGeometry();
 }
@@ -118,16 +124,13 @@ void Form::showForm()
 {
     if (!isVisible())
         show();
-    // The offscreen platform of the tests keeps no stacking order.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        raise();
-        activateWindow();
-    }
+    raise();
 }
 
 void Form::showEvent(QShowEvent *event)
 {
     Surface::showEvent(event);
+    followFrameExtents(*this, [this] { followFrame(); });
     applyGeometry();
 }
 

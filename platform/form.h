@@ -30,7 +30,8 @@ public:
     void setLeftTw(double x);
     void setTopTw(double y);
 
-    /// Makes the window visible and brings it to the front.
+    /// Makes the window visible and brings it to the front. It does not take the keyboard focus:
+    /// the window the user works in keeps it (QWidget::activateWindow() gives it).
     void showForm();
 
     /// Sets the client area of the window as laid out at design time (twips); the outer size

@@ -2,7 +2,8 @@
 // The program from the keyboard: Tab visits every control that takes focus in the design's order,
 // a focused scroll bar moves with the arrows, Page Up/Down, Home and End the way its thumb moves,
 // buttons, check boxes and options answer Space, buttons Return and Enter too, Escape leaves
-// the zoom view, and a focused scroll bar shows it.
+// the zoom view, and a focused scroll bar shows it. The clicks that build a view leave the keyboard
+// in the cylindrical-sources window, on the control clicked.
 #include "../cylindrical/fixture.h"
 #include "app/eisagogiki.h"
 #include "support/contrast.h"
@@ -230,4 +231,27 @@ TEST_F(KeyboardTest, TheRightClickMenuShowsTheShortcutsThatTheWindowKeeps)
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_FALSE(ambiguous);
+}
+
+TEST_F(KeyboardTest, TheClicksThatBuildAViewKeepTheFocusWhereTheUserIs)
+{
+    // The offscreen platform, like some window managers, gives the focus to every window shown:
+    // BACK shows the graph window again.
+    auto &f = a();
+    struct Row
+    {
+        const char *name;
+        platform::Button *button;
+    };
+    const Row clicks[] = {{"CALCULATIONS", f.Command4}, {"ZOOM", f.Command2}, {"BACK", f.Command3}};
+    for (const Row &r : clicks) {
+        SCOPED_TRACE(r.name);
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        r.button->setFocus();
+        QTest::keyClick(r.button, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        EXPECT_EQ(QApplication::focusWidget(), r.button);
+    }
 }

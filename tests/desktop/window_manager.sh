@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program on a virtual X server with a real window manager (openbox), checked through the
-# X server's own answers: after CONTINUE the four windows lie above the introduction and the
-# cylindrical-sources window is active; each outer frame (client area plus _NET_FRAME_EXTENTS)
-# fills its quarter of the work area and stays there; the titles are the captions; CALCULATIONS
-# leaves the windows it redraws pixel for pixel as they were. Run at 1920 x 1080 and 1366 x 768.
+# The real program on a virtual X server with a real window manager, checked through the X
+# server's own answers: after CONTINUE, CALCULATIONS, ZOOM and BACK the four windows lie above
+# the introduction (_NET_CLIENT_LIST_STACKING), the cylindrical-sources window is the active one
+# (_NET_ACTIVE_WINDOW), and each outer frame (client area plus _NET_FRAME_EXTENTS) fills its
+# quarter of the work area (_NET_WORKAREA), in the zoom view the cylindrical-sources window all
+# of it; the titles are the captions; CALCULATIONS leaves the windows it redraws pixel for pixel
+# as they were. A table: openbox and icewm (which has a task bar), each at 1920 x 1080 and
+# 1366 x 768.
 #
 # Names in this file: none transliterated.
 #
@@ -14,7 +17,7 @@ set -u
 program=$1
 source "$(dirname "$0")/../support/xserver.sh"
 
-for tool in Xvfb openbox xdotool xprop xwininfo import compare; do
+for tool in Xvfb openbox icewm xdotool xprop xwininfo import compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (tools/setup.sh installs it)"
     exit 77
@@ -38,7 +41,7 @@ trap cleanup EXIT
 
 failures=0
 fail() {
-  echo "FAIL ($size): $*"
+  echo "FAIL ($manager, $size): $*"
   failures=$((failures + 1))
 }
 
@@ -93,16 +96,18 @@ settled() {
 }
 
 check_screen() {
-  size=$1
+  manager=$1 size=$2
   if ! start_x_server "$scratch" "$size"; then
     echo "SKIP: Xvfb does not start here"
     exit 77
   fi
   pids+=("$x_server")
 
-  openbox >"$scratch/openbox.log" 2>&1 &
+  $manager >"$scratch/manager.log" 2>&1 &
   pids+=($!)
-  until_ok 100 wm_running || { fail "openbox did not start"; cat "$scratch/openbox.log"; return; }
+  until_ok 100 wm_running || { fail "$manager did not start"; cat "$scratch/manager.log"; return; }
+  # A window manager with a task bar sets the work area once the bar is up.
+  sleep 1
 
   "$program" >"$scratch/program.log" 2>&1 &
   pids+=($!)
@@ -149,19 +154,26 @@ check_screen() {
     id[$t]=$w
   done
   [ ${#id[@]} -eq 4 ] || fail "titles: $(for w in "${windows[@]}"; do echo -n "'$(title_of "$w")' "; done)"
-  until_ok 50 test "$(active)" = "${id[CYLINDRICAL SOURCES]:-none}" ||
-    fail "the active window is $(title_of "$(active)"), not CYLINDRICAL SOURCES"
+  local a=${id[CYLINDRICAL SOURCES]}
 
   frames_in_place() {
     for t in "${!id[@]}"; do
       [ "$(outer "${id[$t]}")" = "${expected[$t]}" ] || return 1
     done
   }
-  if ! until_ok 50 frames_in_place; then
-    for t in "${!id[@]}"; do
-      fail "'$t': outer frame $(outer "${id[$t]}"), its quarter ${expected[$t]}"
-    done
-  fi
+  # where <after what>: the frames in their quarters, the cylindrical-sources window active, the
+  # introduction at the bottom of the stacking.
+  where() {
+    if ! until_ok 50 frames_in_place; then
+      for t in "${!id[@]}"; do
+        fail "after $1, '$t': outer frame $(outer "${id[$t]}"), its quarter ${expected[$t]}"
+      done
+    fi
+    until_ok 50 test "$(active)" = "$a" ||
+      fail "after $1 the active window is '$(title_of "$(active)")', not CYLINDRICAL SOURCES"
+    [ "$(stacking | cut -d' ' -f1)" = "$intro" ] || fail "after $1 the introduction rose: $(stacking)"
+  }
+  where CONTINUE
   settled || fail "the windows keep changing after CONTINUE"
   local placed
   placed=$(all_outer)
@@ -169,7 +181,6 @@ check_screen() {
 
   # CALCULATIONS (3000, 0 twips, 1575 x 615) builds the view again: the cylindrical-sources
   # window now fills its first disc, the other three are drawn exactly as before.
-  local a=${id[CYLINDRICAL SOURCES]}
   xdotool mousemove --sync --window "$a" $((3000 * 96 / 1440 + 50)) 20 click 1
   changed() {
     import -window "$a" "$scratch/now.png"
@@ -197,7 +208,20 @@ check_screen() {
         "$(compare -metric AE "$scratch/calculations-$w.png" "$scratch/again-$w.png" null: 2>&1) pixels"
   done
   [ "$(all_outer)" = "$placed" ] || fail "windows moved: $placed -> $(all_outer)"
-  [ "$(stacking | cut -d' ' -f1)" = "$intro" ] || fail "the introduction rose: $(stacking)"
+  where CALCULATIONS
+
+  # ZOOM (0, 480 twips, 855 x 495): the cylindrical-sources window fills the work area; BACK
+  # (0, 3720 twips, 735 x 435) brings the quarters back, the graph window shown again in its own.
+  xdotool mousemove --sync --window "$a" 25 $((480 * 96 / 1440 + 16)) click 1
+  until_ok 100 test "$(outer "$a")" = "$wx $wy $ww $wh" ||
+    fail "after ZOOM the cylindrical-sources window's frame is $(outer "$a"), not $wx $wy $ww $wh"
+  until_ok 50 test "$(active)" = "$a" ||
+    fail "after ZOOM the active window is '$(title_of "$(active)")', not CYLINDRICAL SOURCES"
+  [ "$(stacking | cut -d' ' -f1)" = "$intro" ] || fail "after ZOOM the introduction rose: $(stacking)"
+  xdotool mousemove --sync --window "$a" 20 $((3720 * 96 / 1440 + 14)) click 1
+  until_ok 100 count_clients 5 || fail "BACK did not show the graph window again"
+  settled || fail "the windows keep changing after BACK"
+  where BACK
 
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null
@@ -206,8 +230,11 @@ check_screen() {
   pids=()
 }
 
-check_screen 1920x1080
-check_screen 1366x768
+for manager in openbox icewm; do
+  for size in 1920x1080 1366x768; do
+    check_screen "$manager" "$size"
+  done
+done
 
 if [ $failures -gt 0 ]; then
   echo "$failures failure(s)"
