@@ -15,9 +15,13 @@
 #include "platform/form.h"
 #include "readout.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QString>
+#include <QTimer>
 
 namespace app {
 
@@ -54,14 +58,85 @@ void endOnClose(QWidget &window)
     window.installEventFilter(new EndOnClose(&window));
 }
 
-// The clicks that build a view show the other windows again. The keyboard focus stays in the
-// cylindrical-sources window, where the user works (CONTINUE leads there), even under a window
-// manager that gives it to a window as it is shown.
+// The window the user works in, and since when: the clicks that build a view show the other
+// windows again, and some window managers give the focus to a window as it maps it, after the
+// program has asked for it to stay where it was.
+QPointer<QWidget> g_focusWanted;
+QElapsedTimer g_focusWantedSince;
+
+void keepFocusIn(QWidget &window)
+{
+    g_focusWanted = &window;
+    g_focusWantedSince.start();
+    window.activateWindow();
+}
+
+// Hands the focus back to the window the user works in when another window of the program is
+// activated just after it was shown, unless the user clicked in that window: a click that
+// activates a window reaches it right after the activation.
+class FocusKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::MouseButtonPress && widget)
+            m_pressed = widget->window();
+        auto *window = qobject_cast<platform::Form *>(watched);
+        if (event->type() != QEvent::WindowActivate || !window || !g_focusWanted
+            || window == g_focusWanted || !g_focusWantedSince.isValid()
+            || g_focusWantedSince.elapsed() > kSettling)
+            return false;
+        m_pressed = nullptr;
+        QTimer::singleShot(kClickDelay, this, [this, w = QPointer<QWidget>(window)] {
+            if (w && m_pressed != w && g_focusWanted && g_focusWanted->isVisible()
+                && !platform::programEnded())
+                g_focusWanted->activateWindow();
+        });
+        return false;
+    }
+
+private:
+    static constexpr int kSettling = 1500; ///< ms after the click in which a window is mapped
+    static constexpr int kClickDelay = 100; ///< ms within which a click follows its activation
+    QPointer<QWidget> m_pressed;
+};
+
+void keepFocus()
+{
+    static FocusKeeper *keeper = nullptr;
+    if (!keeper) {
+        keeper = new FocusKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+}
+
 template<class Control, class Signal> void thenFocusApotelesma(Control *control, Signal signal)
 {
     QObject::connect(control, signal, control, [] {
         if (!platform::programEnded())
-            forms::apotelesma().activateWindow();
+            keepFocusIn(forms::apotelesma());
+    });
+}
+
+// A window manager that reports a window's frame only once the window is up changes the size of
+// a window already drawn for the frame it stood on: the view is built again at the new size, as
+// CALCULATIONS (or ZOOM) would, once for all the windows that changed at one time.
+void rebuildOnNewFrame(platform::Form &window)
+{
+    QObject::connect(&window, &platform::Form::resizedByFrame, &window, [] {
+        static bool pending = false;
+        if (pending)
+            return;
+        pending = true;
+        QTimer::singleShot(0, [] {
+            pending = false;
+            if (!platform::programEnded() && forms::apotelesma().isVisible())
+                rebuild();
+        });
     });
 }
 
@@ -131,17 +206,23 @@ void wire(FormId id)
         endOnClose(forms::eisagogiki());
         break;
     case FormId::apotelesma:
+        keepFocus();
+        rebuildOnNewFrame(forms::apotelesma());
         wireApotelesma();
         endOnClose(forms::apotelesma());
         followDrags(forms::apotelesma());
         escapeIsBack(forms::apotelesma());
         break;
     case FormId::linearsource:
+        rebuildOnNewFrame(forms::linearsource());
         wireLinearsource();
         followDrags(forms::linearsource());
         break;
     case FormId::grafiki:
+        rebuildOnNewFrame(forms::grafiki());
+        break;
     case FormId::diagrlinear:
+        rebuildOnNewFrame(forms::diagrlinear());
         break;
     }
     makeAccessible(id);

@@ -76,7 +76,7 @@ void Form::setTopTw(double y)
     applyGeometry();
 }
 
-void Form::applyGeometry()
+bool Form::applyGeometry()
 {
     // The outer frame is placed; the client area is what the window manager's frame leaves of
     // it, and it is the client area that is given to the window system (Qt's own frame-inclusive
@@ -86,16 +86,20 @@ void Form::applyGeometry()
     const QMargins m = frameMargins(*this);
     m_appliedMargins = m;
     const QRect area = screenArea();
-    const auto pixel = [](double twips) { return int(std::lround(twipsToPixels(twips))); };
+    const auto pixel = [](double twips) {
+        return int(std::lround(twipsToPixels(twips)));
+    };
     const int left = area.x() + pixel(m_outer.left()), top = area.y() + pixel(m_outer.top());
     const int right = area.x() + pixel(m_outer.left() + m_outer.width());
     const int bottom = area.y() + pixel(m_outer.top() + m_outer.height());
     const QSize client(std::max(1, right - left - m.left() - m.right()),
                        std::max(1, bottom - top - m.top() - m.bottom()));
     // A drawing made for the old size is not drawn over at the new one.
-    if (client != size())
+    const bool resized = client != size();
+    if (resized)
         eraseBeforeNextDrawing();
     setGeometry(QRect(QPoint(left + m.left(), top + m.top()), client));
+    return resized;
 }
 
 void Form::followFrame()
@@ -104,8 +108,8 @@ void Form::followFrame()
     // again; moves and sizes by the user leave the frame as it was and the window where it is.
     // A window shown before the window manager answered stood on a frame that stood in for its
     // own, and the frame reported later raises no move or resize: the report itself is followed.
-    if (isVisible() && frameMargins(*this) != m_appliedMargins)
-        applyGeometry();
+    if (isVisible() && frameMargins(*this) != m_appliedMargins && applyGeometry())
+        emit resizedByFrame();
 }
 
 void Form::moveEvent(QMoveEvent *event)

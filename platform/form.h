@@ -38,13 +38,20 @@ public:
     /// is that plus the frame.
     void setDesignArea(double left, double top, double width, double height);
 
+signals:
+    /// The window manager reported a frame other than the one the window was placed on, after
+    /// the window had been drawn: the client area changed size, and what was drawn for the old
+    /// size, and the controls placed in its frame, no longer fit it.
+    void resizedByFrame();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void applyGeometry();
+    /// Places the window; whether its client area changed size.
+    bool applyGeometry();
     void followFrame();
 
     QRectF m_outer; ///< twips

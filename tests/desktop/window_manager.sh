@@ -7,7 +7,7 @@
 # quarter of the work area (_NET_WORKAREA), in the zoom view the cylindrical-sources window all
 # of it; the titles are the captions; CALCULATIONS leaves the windows it redraws pixel for pixel
 # as they were. A table: openbox and icewm (which has a task bar), each at 1920 x 1080 and
-# 1366 x 768.
+# 1366 x 768, and fluxbox (a task bar, and frames it reports late).
 #
 # Names in this file: none transliterated.
 #
@@ -17,7 +17,7 @@ set -u
 program=$1
 source "$(dirname "$0")/../support/xserver.sh"
 
-for tool in Xvfb openbox icewm xdotool xprop xwininfo import compare; do
+for tool in Xvfb openbox icewm fluxbox xdotool xprop xwininfo import compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (tools/setup.sh installs it)"
     exit 77
@@ -230,10 +230,12 @@ check_screen() {
   pids=()
 }
 
-for manager in openbox icewm; do
-  for size in 1920x1080 1366x768; do
-    check_screen "$manager" "$size"
-  done
+# fluxbox reports a window's frame only after it has shown it: the windows drawn on the frame
+# they stood on are placed and drawn again.
+for row in "openbox 1920x1080" "openbox 1366x768" "icewm 1920x1080" "icewm 1366x768" \
+  "fluxbox 1366x768"; do
+  read -r manager size <<<"$row"
+  check_screen "$manager" "$size"
 done
 
 if [ $failures -gt 0 ]; then
