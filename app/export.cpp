@@ -20,16 +20,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSvgGenerator>
 
 #include <QCoreApplication>
 #include <cmath>
-#include <filesystem>
 #include <iterator>
 #include <span>
-#include <system_error>
 
 namespace app {
 
@@ -299,30 +296,7 @@ QString zonesFileFor(const QString &dataFile)
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
-    // Only a regular file is replaced. QSaveFile writes a device such as /dev/full in place, and
-    // QFileInfo counts devices as files.
-    std::error_code failed;
-    const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), failed).type();
-    if (!failed && type != std::filesystem::file_type::regular) {
-        if (error)
-            *error
-                = QCoreApplication::translate("Export", "Cannot write %1: it is not a regular file")
-                      .arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error)
-        *error = QCoreApplication::translate("Export", "Cannot write %1: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-    return ok;
+    return writeWholeFiles({{path, bytes}}, error);
 }
 
 void setFailureSink(std::function<void(const QString &)> sink)
@@ -371,17 +345,13 @@ void saveData(FormId id)
         path += QStringLiteral(".csv");
     remember(path);
     const bool cylindrical = id == FormId::grafiki;
-    const QString zonesPath = zonesFileFor(path);
+    // Both files or neither: a failure leaves the two as they were.
     QString error;
-    if (!writeWhole(zonesPath, cylindrical ? cylindricalZonesCsv() : linearZonesCsv(), &error)) {
+    if (!writeWholeFiles(
+            {{zonesFileFor(path), cylindrical ? cylindricalZonesCsv() : linearZonesCsv()},
+             {path, cylindrical ? cylindricalProfileCsv() : linearProfileCsv()}},
+            &error))
         tell(error);
-        return;
-    }
-    if (!writeWhole(path, cylindrical ? cylindricalProfileCsv() : linearProfileCsv(), &error)) {
-        // Both files or neither.
-        QFile::remove(zonesPath);
-        tell(error);
-    }
 }
 
 void attachExport(FormId id)

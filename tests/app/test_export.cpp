@@ -2,7 +2,8 @@
 // Tests of pictures and data out of the windows: the PNG is the window's image, the SVG parses
 // and holds one path per recorded drawing operation, the CSV is the command line's for the
 // scene shown, the saving actions write where the user chose, and every failure (a folder that
-// does not exist, a device that takes nothing) is told once and leaves no file.
+// does not exist, a device that takes nothing, a disk that fills, at any step of either file of
+// Save data) is told once with its cause and leaves every earlier file as it was.
 //
 // Names in this file (transliterated Greek):
 //   apotelesma   αποτέλεσμα   "result": the cylindrical-sources window
@@ -18,9 +19,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #ifndef SKIAFOTO_PROFILE_EXE
 #error "SKIAFOTO_PROFILE_EXE must name the built skiafoto-profile"
@@ -60,6 +66,59 @@ QByteArray profile(const std::string &arguments)
         out += buffer;
     return out;
 }
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QString causeOf(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A folder in which Save data writes light.csv and light-zones.csv over earlier ones (or none),
+// and the check that a failed save left both exactly as they were and nothing else.
+class EarlierFiles
+{
+public:
+    EarlierFiles(const QString &folder, bool earlier)
+        : m_folder(folder)
+    {
+        if (earlier) {
+            put(data(), "earlier data\n");
+            put(zones(), "earlier zones\n");
+        }
+        m_data = contentOf(data());
+        m_zones = contentOf(zones());
+    }
+    QString data() const { return m_folder + QStringLiteral("/light.csv"); }
+    QString zones() const { return m_folder + QStringLiteral("/light-zones.csv"); }
+    void expectUnchanged(const char *name) const
+    {
+        EXPECT_EQ(contentOf(data()), m_data) << name;
+        EXPECT_EQ(contentOf(zones()), m_zones) << name;
+        QStringList expected;
+        if (m_data != "(absent)")
+            expected << QStringLiteral("light-zones.csv") << QStringLiteral("light.csv");
+        EXPECT_EQ(QDir(m_folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden,
+                                           QDir::Name),
+                  expected)
+            << name << ": no temporary or kept file is left";
+    }
+
+private:
+    QString m_folder;
+    QByteArray m_data, m_zones;
+};
 
 // The operations since the last erasure that draw at finite coordinates.
 int drawingOps(const platform::Surface &s)
@@ -194,4 +253,138 @@ TEST_F(ExportTest, FailuresAreToldOnceAndLeaveNoFile)
     app::saveData(forms::FormId::grafiki);
     EXPECT_EQ(failures.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("table-zones.csv"))));
+}
+
+TEST_F(ExportTest, FailedSaveOfDataLeavesBothEarlierFilesAndSaysWhy)
+{
+    using app::WriteStep;
+    struct Row
+    {
+        const char *name;
+        WriteStep step;
+        const char *file; // the file whose step fails
+        int error;
+    };
+    const Row rows[] = {
+        {"the zones file cannot be created", WriteStep::Create, "light-zones.csv", EACCES},
+        {"the disk fills while the zones file is written", WriteStep::Write, "light-zones.csv",
+         ENOSPC},
+        {"the disk fills while the data file is written", WriteStep::Write, "light.csv", ENOSPC},
+        {"the data file cannot be flushed", WriteStep::Sync, "light.csv", EIO},
+        {"the data file fails when closed", WriteStep::Close, "light.csv", EDQUOT},
+        {"the zones file cannot be renamed into place", WriteStep::Rename, "light-zones.csv",
+         EXDEV},
+        {"the data file cannot be renamed after the zones file was committed", WriteStep::Rename,
+         "light.csv", EIO},
+    };
+    for (const bool earlier : {true, false}) {
+        for (const Row &row : rows) {
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const EarlierFiles files(dir.path(), earlier);
+            bool zonesCommitted = false;
+            app::setWriteFault([&](WriteStep step, const QString &target) {
+                if (step != row.step || !target.endsWith(QLatin1Char('/') + row.file))
+                    return 0;
+                zonesCommitted = contentOf(files.zones()) == app::cylindricalZonesCsv();
+                return row.error;
+            });
+            failures.clear();
+            answer(files.data());
+            app::saveData(forms::FormId::grafiki);
+            app::setWriteFault(nullptr);
+
+            const std::string name = std::string(row.name) + (earlier ? "" : ", no earlier files");
+            files.expectUnchanged(name.c_str());
+            ASSERT_EQ(failures.size(), 1) << name;
+            EXPECT_TRUE(failures[0].contains(QLatin1String(row.file))) << name;
+            EXPECT_TRUE(failures[0].endsWith(causeOf(row.error)))
+                << name << ": " << failures[0].toStdString();
+            if (row.step == WriteStep::Rename && std::strcmp(row.file, "light.csv") == 0) {
+                EXPECT_TRUE(zonesCommitted) << name << ": the failure came after the first commit";
+            }
+        }
+    }
+
+    // And without a fault both are replaced.
+    QTemporaryDir dir;
+    const EarlierFiles files(dir.path(), true);
+    failures.clear();
+    answer(files.data());
+    app::saveData(forms::FormId::grafiki);
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_EQ(contentOf(files.data()), profile("cylindrical"));
+    EXPECT_EQ(contentOf(files.zones()), profile("zones"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+                  .size(),
+              2);
+}
+
+// A small file system of its own, mounted for the test when the test may (root, and mounting
+// allowed), so that the disk really fills.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &at)
+        : m_at(QFile::encodeName(at))
+    {
+        if (::geteuid() == 0)
+            m_mounted = ::mount("tmpfs", m_at.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                                "size=64k")
+                == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_at.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    // Fills the disk with the file .filler until `leave` bytes are free.
+    void fill(qint64 leave)
+    {
+        struct statvfs st {};
+        ASSERT_EQ(::statvfs(m_at.constData(), &st), 0);
+        const qint64 free = qint64(st.f_bavail) * qint64(st.f_frsize);
+        QFile filler(QFile::decodeName(m_at) + QStringLiteral("/.filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(std::max<qint64>(0, free - leave), 'x'));
+        filler.close();
+    }
+
+private:
+    QByteArray m_at;
+    bool m_mounted = false;
+};
+
+TEST_F(ExportTest, SaveOfDataOnAFullDiskLeavesBothEarlierFiles)
+{
+    struct Row
+    {
+        const char *name;
+        qint64 leave; // bytes left free before the save
+        const char *file; // the file that does not fit
+    };
+    const Row rows[] = {
+        {"not even the zones file fits", 0, "light-zones.csv"},
+        {"the zones file fits, the data file does not", 8192, "light.csv"},
+    };
+    for (const Row &row : rows) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        SmallDisk disk(dir.path());
+        if (!disk.mounted())
+            GTEST_SKIP() << "a small file system cannot be mounted here: " << std::strerror(errno);
+        const EarlierFiles files(dir.path(), true);
+        disk.fill(row.leave);
+        failures.clear();
+        answer(files.data());
+        app::saveData(forms::FormId::grafiki);
+        QFile::remove(dir.filePath(QStringLiteral(".filler")));
+
+        files.expectUnchanged(row.name);
+        ASSERT_EQ(failures.size(), 1) << row.name;
+        EXPECT_TRUE(failures[0].contains(QLatin1String(row.file))) << row.name;
+        EXPECT_TRUE(failures[0].endsWith(causeOf(ENOSPC)))
+            << row.name << ": " << failures[0].toStdString();
+    }
 }
