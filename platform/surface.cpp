@@ -7,7 +7,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace platform {
@@ -24,6 +26,69 @@ constexpr double kPixelLimit = 1.0e6;
 bool finite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// A surface that keeps only its current drawing looks for repeats from this many operations on.
+constexpr std::size_t kFewestToDropRepeats = 4096;
+
+std::size_t hashOf(const DrawOp &op)
+{
+    std::uint64_t h = std::uint64_t(op.kind) * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+    for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end})
+        mix(std::bit_cast<std::uint64_t>(v));
+    mix(std::uint64_t(op.colour) << 32 | op.fillColour);
+    mix(std::uint64_t(std::uint32_t(op.width)) << 32 | std::uint32_t(op.style));
+    mix(std::uint64_t(op.arc) | std::uint64_t(op.filled) << 1 | std::uint64_t(op.bold) << 2);
+    if (op.kind == DrawOp::Print)
+        mix(qHash(op.text) ^ std::bit_cast<std::uint64_t>(op.fontSize));
+    return std::size_t(h ^ (h >> 32));
+}
+
+// Whether two operations set the same pixels to the same colours.
+bool drawsTheSame(const DrawOp &a, const DrawOp &b)
+{
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
+        && a.radius == b.radius && a.arc == b.arc && a.start == b.start && a.end == b.end
+        && a.colour == b.colour && a.filled == b.filled && a.fillColour == b.fillColour
+        && a.width == b.width && a.style == b.style && a.fontSize == b.fontSize
+        && a.bold == b.bold && a.text == b.text;
+}
+
+// Keeps, of the operations from `from` on, each one only at its last drawing, in order.
+void keepLastOfEach(std::vector<DrawOp> &ops, std::size_t from)
+{
+    const std::size_t n = ops.size() - std::min(from, ops.size());
+    if (n < 2)
+        return;
+    std::size_t size = 1;
+    while (size < 2 * n)
+        size <<= 1;
+    // An open-addressed table of the operations kept, by their index + 1.
+    std::vector<std::uint32_t> table(size, 0);
+    std::vector<bool> keep(n, false);
+    for (std::size_t i = n; i-- > 0;) {
+        const DrawOp &op = ops[from + i];
+        std::size_t at = hashOf(op) & (size - 1);
+        bool later = false;
+        while (table[at] != 0 && !later) {
+            later = drawsTheSame(ops[from + table[at] - 1], op);
+            at = (at + 1) & (size - 1);
+        }
+        if (!later) {
+            table[at] = std::uint32_t(i + 1);
+            keep[i] = true;
+        }
+    }
+    std::size_t out = from;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!keep[i])
+            continue;
+        if (out != from + i)
+            ops[out] = std::move(ops[from + i]);
+        ++out;
+    }
+    ops.erase(ops.begin() + std::ptrdiff_t(out), ops.end());
 }
 
 } // namespace
@@ -179,22 +244,55 @@ bool Surface::recordAndMoveTo(const DrawOp &op, double x, double y,
     return true;
 }
 
-void Surface::record(DrawOp op)
+void Surface::startDrawing()
 {
-    // An erasure, or the first operation after one was asked for, starts a new drawing.
-    if (m_currentDrawingOnly && (op.kind == DrawOp::Cls || m_eraseBeforeDrawing))
+    if (m_currentDrawingOnly) {
+        // The storage stays for the next drawing, which is mostly of the same size.
+        m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
         m_ops.clear();
-    if (m_recording) {
-        op.serial = ++g_serial;
-        m_ops.push_back(std::move(op));
+    }
+    m_drawingStart = m_ops.size();
+}
+
+void Surface::dropRepeats()
+{
+    keepLastOfEach(m_ops, m_drawingStart);
+}
+
+void Surface::clearOps()
+{
+    m_ops.clear();
+    m_drawingStart = 0;
+}
+
+std::vector<DrawOp> Surface::drawingAsItStands() const
+{
+    std::vector<DrawOp> drawing(m_ops.begin() + std::ptrdiff_t(std::min(m_drawingStart, m_ops.size())),
+                                m_ops.end());
+    keepLastOfEach(drawing, 0);
+    return drawing;
+}
+
+void Surface::record(const DrawOp &op)
+{
+    if (op.kind == DrawOp::Cls || m_eraseBeforeDrawing)
+        startDrawing();
+    if (!m_recording)
+        return;
+    m_ops.push_back(op);
+    m_ops.back().serial = ++g_serial;
+    // A drawing made again where it stands, without an erasure, would otherwise grow the record
+    // at every build.
+    if (m_currentDrawingOnly && m_ops.size() >= m_dropRepeatsAt) {
+        dropRepeats();
+        m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
     }
 }
 
 void Surface::setBackColor(Colour c)
 {
     m_backColor = c;
-    if (m_currentDrawingOnly)
-        m_ops.clear();
+    startDrawing();
     ensureImage();
     endPainting();
     m_image.fill(toQColor(c));

@@ -126,10 +126,19 @@ public:
     /// Recording of operations, for tests.
     void setRecording(bool on) { m_recording = on; }
     bool isRecording() const { return m_recording; }
+    /// Every operation recorded: since the start or the last clearOps(), or, for a surface that
+    /// keeps only the drawing as it stands, since its last erasure.
     const std::vector<DrawOp> &ops() const { return m_ops; }
-    void clearOps() { m_ops.clear(); }
-    /// Keep only the operations of the drawing as it stands: an erasure drops those before it
-    /// (what an export replays, in memory that does not grow with the session).
+    void clearOps();
+    /// The operations of the drawing as it stands: those since the last erasure (cls, a new
+    /// background colour, the first operation after eraseBeforeNextDrawing), each operation
+    /// that was drawn again where it stands only at its last drawing. What they draw, replayed
+    /// in order, is what shows: every operation sets whole pixels, so drawing one again over
+    /// itself changes nothing but its place in the order.
+    std::vector<DrawOp> drawingAsItStands() const;
+    /// Keep only the operations of the drawing as it stands: an erasure drops those before it,
+    /// and operations drawn again where they stand are kept once (what an export replays, in
+    /// memory that does not grow with the session).
     void setKeepCurrentDrawingOnly(bool on) { m_currentDrawingOnly = on; }
     /// Records the drawing as it stands from now on, for what reads it back (an export, a
     /// description of what is shown); a surface that records already keeps its whole history.
@@ -155,7 +164,11 @@ private:
     /// ensureImage(), then the erasure that eraseBeforeNextDrawing() asked for.
     void prepareImage();
     DrawOp newOp(DrawOp::Kind kind, Colour colour) const;
-    void record(DrawOp op);
+    void record(const DrawOp &op);
+    /// A new drawing starts: an erasure, or the first operation after one was asked for.
+    void startDrawing();
+    /// Drops the operations of the current drawing that are drawn again later in it.
+    void dropRepeats();
     /// Records op, moves the current position to (x, y) and tells whether the coordinates are
     /// finite, so that the operation can be drawn.
     bool recordAndMoveTo(const DrawOp &op, double x, double y,
@@ -193,7 +206,13 @@ private:
     Colour m_backColor;
     bool m_recording = false;
     bool m_currentDrawingOnly = false;
+    // The operations recorded; the storage is kept across erasures.
     std::vector<DrawOp> m_ops;
+    // Where the drawing as it stands begins in m_ops.
+    std::size_t m_drawingStart = 0;
+    // A surface that keeps only its current drawing drops repeated operations when it holds
+    // this many, and then waits until it holds twice what was left.
+    std::size_t m_dropRepeatsAt = 0;
 };
 
 } // namespace platform

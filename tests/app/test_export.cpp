@@ -13,12 +13,17 @@
 #include "app/eisagogiki.h"
 #include "app/export.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -120,31 +125,142 @@ private:
     QByteArray m_data, m_zones;
 };
 
-// The operations since the last erasure that draw at finite coordinates.
+// The background and the operations since the last erasure that draw at finite coordinates,
+// each counted once however often it was drawn again where it stands.
 int drawingOps(const platform::Surface &s)
 {
-    int n = 0;
-    for (const platform::DrawOp &op : s.ops())
+    QSet<QString> drawn;
+    for (const platform::DrawOp &op : s.ops()) {
         if (op.kind == platform::DrawOp::Cls)
-            n = 1;
+            drawn.clear();
         else if (std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2)
-                 && std::isfinite(op.y2))
-            ++n;
-    return n;
+            && std::isfinite(op.y2))
+            drawn.insert(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14 %15 %16")
+                             .arg(op.kind)
+                             .arg(op.x1)
+                             .arg(op.y1)
+                             .arg(op.x2)
+                             .arg(op.y2)
+                             .arg(op.radius)
+                             .arg(op.arc)
+                             .arg(op.start)
+                             .arg(op.end)
+                             .arg(op.colour)
+                             .arg(op.filled)
+                             .arg(op.fillColour)
+                             .arg(op.width)
+                             .arg(op.style)
+                             .arg(op.text)
+                             .arg(op.fontSize + 100 * op.bold));
+    }
+    return 1 + int(drawn.size());
+}
+
+QImage pictureIn(const QByteArray &png)
+{
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// The SVG drawn by Qt SVG at the given size.
+QImage rendering(const QByteArray &svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    renderer.render(&p);
+    p.end();
+    return image;
+}
+
+// The mean of each channel over the area, from 0 to 1.
+std::array<double, 3> meanColour(const QImage &image, const QRect &area)
+{
+    std::array<double, 3> sum {};
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c);
+        }
+    const double n = 255.0 * std::max<qint64>(1, qint64(within.width()) * within.height());
+    for (double &v : sum)
+        v /= n;
+    return sum;
+}
+
+void expectNear(const std::array<double, 3> &svg, const std::array<double, 3> &png, double within,
+                const char *what)
+{
+    const char *channels[] = {"red", "green", "blue"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(svg[i], png[i], within) << what << ", " << channels[i] << " in the SVG and the PNG";
+}
+
+// The window's size in device pixels.
+QSize deviceSize(const QWidget &w)
+{
+    return w.size() * w.devicePixelRatio();
 }
 
 } // namespace
 
-TEST_F(ExportTest, PngIsTheWindowsImage)
+TEST_F(ExportTest, PngIsTheWindowAsItStands)
 {
     for (platform::Surface *s : {static_cast<platform::Surface *>(&a()), &eikona(),
                                  static_cast<platform::Surface *>(&forms::diagrlinear())}) {
-        const QImage read = QImage::fromData(app::pngOf(*s), "PNG");
+        const QImage read = pictureIn(app::pngOf(*s));
         ASSERT_FALSE(read.isNull());
-        EXPECT_EQ(read.size(), s->image().size());
-        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
-                  s->image().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(read.size(), deviceSize(*s));
+        EXPECT_EQ(read,
+                  s->image().copy(QRect(QPoint(0, 0), read.size())).convertToFormat(
+                      QImage::Format_RGB32));
     }
+}
+
+TEST_F(ExportTest, PictureAfterZoomAndBackIsTheWindowsSize)
+{
+    // The zoom view grows the window's image to the whole screen, and it keeps its pixels.
+    app::Command2_Click(); // ZOOM
+    app::Command3_Click(); // BACK
+    ASSERT_GT(a().image().width(), deviceSize(a()).width());
+    const QImage read = pictureIn(app::pngOf(a()));
+    EXPECT_EQ(read.size(), deviceSize(a()));
+    EXPECT_EQ(read, a().image().copy(QRect(QPoint(0, 0), read.size())).convertToFormat(
+                        QImage::Format_RGB32));
+    app::copyPicture(a());
+    EXPECT_EQ(QApplication::clipboard()->image().size(), deviceSize(a()));
+}
+
+TEST_F(ExportTest, GraphWindowsPictureHoldsItsPictureBoxOnce)
+{
+    platform::Surface &g = forms::grafiki();
+    const QByteArray once = app::svgOf(g);
+    for (int i = 0; i < 9; ++i)
+        app::Command4_Click(); // CALCULATIONS, again and again
+    const QByteArray svg = app::svgOf(g);
+    EXPECT_EQ(svg, once) << "each operation once, however often it was drawn";
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    // The window's own background and two axis lines, and the picture box's drawing at its
+    // place (less what lies wholly outside the box).
+    EXPECT_EQ(drawingOps(g), 3);
+    EXPECT_LE(svg.count("<path"), drawingOps(g) + drawingOps(eikona()));
+    EXPECT_GT(svg.count("<path"), drawingOps(g) + drawingOps(eikona()) * 9 / 10);
+
+    const QImage picture = pictureIn(app::pngOf(g));
+    EXPECT_EQ(picture.size(), deviceSize(g));
+    const QRect box(eikona().pos() * g.devicePixelRatio(), deviceSize(eikona()));
+    EXPECT_EQ(picture.copy(box), pictureIn(app::pngOf(eikona())));
+    const QImage rendered = rendering(svg, g.size() * g.devicePixelRatio());
+    expectNear(meanColour(rendered, box), meanColour(picture, box), 0.02, "the picture box");
+
+    // Ctrl+S on the graph window saves the window as seen.
+    QTemporaryDir dir;
+    answer(dir.filePath(QStringLiteral("graph.png")));
+    g.activateWindow();
+    QApplication::setActiveWindow(&g);
+    QTest::keyClick(&g, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(pictureIn(contentOf(dir.filePath(QStringLiteral("graph.png")))), picture);
 }
 
 TEST_F(ExportTest, SvgHoldsOnePathPerDrawingOperation)
@@ -169,6 +285,23 @@ TEST_F(ExportTest, OnlyTheDrawingAsItStandsIsKept)
     app::Command4_Click(); // and again
     EXPECT_EQ(a().ops().size(), before);
     EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
+}
+
+TEST_F(ExportTest, DrawingsMadeAgainWithoutErasureKeepTheRecordBounded)
+{
+    // CALCULATIONS draws the curves on the picture box and the axes on the graph window again
+    // where they stand, without erasing them first.
+    for (platform::Surface *s : {&eikona(), static_cast<platform::Surface *>(&forms::grafiki())})
+        s->setKeepCurrentDrawingOnly(true);
+    app::Command4_Click();
+    const int distinct = drawingOps(eikona());
+    for (int i = 0; i < 20; ++i) {
+        app::Command4_Click();
+        EXPECT_LT(eikona().ops().size(), 3u * unsigned(distinct)) << "after build " << i;
+        EXPECT_LE(forms::grafiki().ops().size(), 4096u) << "after build " << i;
+    }
+    EXPECT_EQ(drawingOps(eikona()), distinct);
+    EXPECT_EQ(eikona().drawingAsItStands().size() + 1, unsigned(distinct));
 }
 
 TEST_F(ExportTest, CsvIsTheCommandLines)
