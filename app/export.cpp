@@ -77,7 +77,9 @@ QPainterPath pathOf(const DrawOp &op, const platform::Surface &s)
         path.lineTo(s.toPixels(op.x2, op.y2));
         break;
     case DrawOp::Box:
-        path.addRect(QRectF(a, s.toPixels(op.x2, op.y2)).normalized());
+        // The whole pixels that the screen's drawing sets: the band's slabs, each half a pixel
+        // high, then join as on the screen instead of showing smoothed seams between them.
+        path.addRect(QRectF(s.boxPixels(op.x1, op.y1, op.x2, op.y2, op.width)));
         break;
     case DrawOp::Circle: {
         const double r = std::fabs(op.radius * s.pixelsPerUnitX());

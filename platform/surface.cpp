@@ -145,6 +145,17 @@ QPointF Surface::toPixels(double x, double y) const
     return userFrame().toPixels(x, y);
 }
 
+QRect Surface::boxPixels(double x1, double y1, double x2, double y2, int drawWidth) const
+{
+    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    const int left = int(std::floor(std::min(a.x(), b.x())));
+    const int right = int(std::floor(std::max(a.x(), b.x())));
+    const int top = int(std::floor(std::min(a.y(), b.y())));
+    const int bottom = int(std::floor(std::max(a.y(), b.y())));
+    const int grow = drawWidth / 2;
+    return QRect(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow));
+}
+
 QPainter &Surface::imagePainter()
 {
     if (!m_painter.isActive())
@@ -360,16 +371,8 @@ void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
         return;
 
     prepareImage();
-    // Whole pixels from the smaller to the larger corner, both included, so that boxes stacked
-    // edge to edge leave no gap and a box of zero height still shows one row.
-    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
-    const int left = int(std::floor(std::min(a.x(), b.x())));
-    const int right = int(std::floor(std::max(a.x(), b.x())));
-    const int top = int(std::floor(std::min(a.y(), b.y())));
-    const int bottom = int(std::floor(std::max(a.y(), b.y())));
-    const int grow = m_drawWidth / 2;
+    const QRect box = boxPixels(x1, y1, x2, y2, m_drawWidth);
     QPainter &p = imagePainter();
-    const QRect box(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow));
     p.fillRect(box, toQColor(colour));
     touched(box);
     scheduleUpdate();

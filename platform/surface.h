@@ -114,6 +114,10 @@ public:
     QPointF toPixels(double x, double y) const;
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
+    /// The whole logical pixels that lineBox(x1, y1, x2, y2) sets at the present frame and
+    /// DrawWidth: from the pixel of the smaller to that of the larger corner, both included, so
+    /// that boxes stacked edge to edge leave no gap and a box of zero height still shows one row.
+    QRect boxPixels(double x1, double y1, double x2, double y2, int drawWidth) const;
 
     /// The next drawing operation starts on an image erased to the background colour; until then
     /// the drawing as it stands stays on show. For a drawing made for another size: drawn again

@@ -12,6 +12,7 @@
 #include "app/apotelesma_events.h"
 #include "app/eisagogiki.h"
 #include "app/export.h"
+#include "kernel/places.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -285,6 +286,35 @@ TEST_F(ExportTest, OnlyTheDrawingAsItStandsIsKept)
     app::Command4_Click(); // and again
     EXPECT_EQ(a().ops().size(), before);
     EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
+}
+
+TEST_F(ExportTest, SvgBandHasTheScreensColours)
+{
+    struct Row
+    {
+        const char *name;
+        bool two, coloured;
+    };
+    const Row rows[] = {
+        {"the start scene", false, false},
+        {"two coloured sources", true, true},
+    };
+    for (const Row &row : rows) {
+        quietly(a().piges2, row.two ? 1 : 0);
+        quietly(a().xromata, row.coloured ? 1 : 0);
+        app::Command4_Click(); // CALCULATIONS
+        const qreal dpr = a().devicePixelRatio();
+        // The band, its edges left out, within the window.
+        const QPointF from = a().toPixels(kernel::kScreenX + 80, 0);
+        const QPointF to = a().toPixels(kernel::kScreenX + 145, 0);
+        const QRect band = QRect(QPoint(int(from.x() * dpr), 2),
+                                 QPoint(int(to.x() * dpr), int(a().height() * dpr) - 3))
+                               .intersected(QRect(QPoint(0, 0), deviceSize(a())));
+        ASSERT_GT(band.width(), 10) << row.name;
+        const QImage png = pictureIn(app::pngOf(a()));
+        const QImage svg = rendering(app::svgOf(a()), deviceSize(a()));
+        expectNear(meanColour(svg, band), meanColour(png, band), 0.02, row.name);
+    }
 }
 
 TEST_F(ExportTest, DrawingsMadeAgainWithoutErasureKeepTheRecordBounded)
