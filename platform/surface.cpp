@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <bit>
@@ -158,14 +159,16 @@ QRect Surface::boxPixels(double x1, double y1, double x2, double y2, int drawWid
 
 QPainter &Surface::imagePainter()
 {
-    if (!m_painter.isActive())
+    if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
-    // Every operation starts from the same painter state. Nothing is smoothed: each operation
-    // sets whole pixels to its colours and leaves the others alone, so that drawing the same
-    // thing again where it stands changes no pixel (a smoothed edge blended over itself grows
-    // darker at every repeat).
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+        // Nothing is smoothed: each operation sets whole pixels to its colours and leaves the
+        // others alone, so that drawing the same thing again where it stands changes no pixel
+        // (a smoothed edge blended over itself grows darker at every repeat). No operation
+        // turns smoothing on.
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    // Every operation starts from the same pen, brush and clip.
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setClipping(false);
@@ -194,14 +197,34 @@ const QImage &Surface::image() const
     return m_image;
 }
 
+QSize Surface::shownSize() const
+{
+    const qreal dpr = devicePixelRatioF();
+    return QSize(int(std::ceil(std::max(1, width()) * dpr)),
+                 int(std::ceil(std::max(1, height()) * dpr)));
+}
+
 void Surface::ensureImage()
 {
     const qreal dpr = devicePixelRatioF();
-    const QSize wanted(int(std::ceil(std::max(1, width()) * dpr)),
-                       int(std::ceil(std::max(1, height()) * dpr)));
+    const QSize wanted = shownSize();
     if (!m_image.isNull() && m_image.devicePixelRatio() == dpr && m_image.width() >= wanted.width()
-        && m_image.height() >= wanted.height())
+        && m_image.height() >= wanted.height()) {
+        if (m_staleBeyond.isValid() && !QRect(QPoint(0, 0), m_staleBeyond).contains(
+                                           QRect(QPoint(0, 0), wanted))) {
+            // The window grew over what the last erasure left: it is erased now.
+            endPainting();
+            QPainter p(&m_image);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            QRegion beyond(m_image.rect());
+            beyond -= QRect(QPoint(0, 0), m_staleBeyond);
+            for (const QRect &r : beyond)
+                p.fillRect(QRectF(r.topLeft() / dpr, QSizeF(r.size()) / dpr), toQColor(m_backColor));
+            m_staleBeyond = QSize();
+            m_discs.forgetPlaced();
+        }
         return;
+    }
     endPainting();
     QImage grown(wanted.expandedTo(m_image.devicePixelRatio() == dpr ? m_image.size() : QSize()),
                  QImage::Format_RGB32);
@@ -209,21 +232,42 @@ void Surface::ensureImage()
     grown.fill(toQColor(m_backColor));
     if (!m_image.isNull()) {
         QPainter p(&grown);
-        p.drawImage(QPointF(0, 0), m_image);
+        const QSize kept = m_staleBeyond.isValid() ? m_staleBeyond : m_image.size();
+        p.drawImage(QPointF(0, 0), m_image, QRectF(QPointF(0, 0), QSizeF(kept)));
     }
     m_image = grown;
+    m_staleBeyond = QSize();
+    m_discs.forgetPlaced();
+}
+
+void Surface::eraseImage()
+{
+    ensureImage();
+    endPainting();
+    const QSize shown = shownSize();
+    const QColor back = toQColor(m_backColor);
+    if (m_image.size() == shown) {
+        m_image.fill(back);
+        m_staleBeyond = QSize();
+    } else {
+        // An image grown for a larger size (the zoom view's) is erased where the window shows
+        // it, not filled in vain beyond at every erasure; what lies beyond is erased when the
+        // window grows over it.
+        QPainter p(&m_image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRectF(QPointF(0, 0), QSizeF(shown) / m_image.devicePixelRatio()), back);
+        m_staleBeyond = shown;
+    }
+    m_eraseBeforeDrawing = false;
     m_discs.forgetPlaced();
 }
 
 void Surface::prepareImage()
 {
-    ensureImage();
-    if (m_eraseBeforeDrawing) {
-        endPainting();
-        m_image.fill(toQColor(m_backColor));
-        m_discs.forgetPlaced();
-        m_eraseBeforeDrawing = false;
-    }
+    if (m_eraseBeforeDrawing)
+        eraseImage();
+    else
+        ensureImage();
 }
 
 void Surface::eraseBeforeNextDrawing()
@@ -262,18 +306,40 @@ void Surface::startDrawing()
         m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
         m_ops.clear();
     }
-    m_drawingStart = m_ops.size();
+    m_drawingStart = m_repeatFrom = m_ops.size();
+    m_matched = 0;
+    m_matching = true;
 }
 
 void Surface::dropRepeats()
 {
     keepLastOfEach(m_ops, m_drawingStart);
+    m_repeatFrom = m_ops.size();
+    m_matched = 0;
+    m_matching = true;
+}
+
+void Surface::followRepeat()
+{
+    const std::size_t earlier = m_repeatFrom - m_drawingStart;
+    if (m_matched < earlier && drawsTheSame(m_ops[m_drawingStart + m_matched], m_ops.back())) {
+        if (++m_matched == earlier) {
+            // The drawing was drawn again whole and in the same order: its earlier copy goes.
+            m_ops.erase(m_ops.begin() + std::ptrdiff_t(m_drawingStart),
+                        m_ops.begin() + std::ptrdiff_t(m_repeatFrom));
+            m_repeatFrom = m_ops.size();
+            m_matched = 0;
+        }
+    } else {
+        m_matching = false;
+    }
 }
 
 void Surface::clearOps()
 {
     m_ops.clear();
-    m_drawingStart = 0;
+    m_drawingStart = m_repeatFrom = m_matched = 0;
+    m_matching = true;
 }
 
 std::vector<DrawOp> Surface::drawingAsItStands() const
@@ -294,7 +360,11 @@ void Surface::record(const DrawOp &op)
     m_ops.back().serial = ++g_serial;
     // A drawing made again where it stands, without an erasure, would otherwise grow the record
     // at every build.
-    if (m_currentDrawingOnly && m_ops.size() >= m_dropRepeatsAt) {
+    if (!m_currentDrawingOnly)
+        return;
+    if (m_matching)
+        followRepeat();
+    if (m_ops.size() >= m_dropRepeatsAt) {
         dropRepeats();
         m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
     }
@@ -304,21 +374,13 @@ void Surface::setBackColor(Colour c)
 {
     m_backColor = c;
     startDrawing();
-    ensureImage();
-    endPainting();
-    m_image.fill(toQColor(c));
-    m_eraseBeforeDrawing = false;
-    m_discs.forgetPlaced();
+    eraseImage();
     scheduleUpdate();
 }
 
 void Surface::cls()
 {
-    ensureImage();
-    endPainting();
-    m_image.fill(toQColor(m_backColor));
-    m_eraseBeforeDrawing = false;
-    m_discs.forgetPlaced();
+    eraseImage();
     m_currentX = 0;
     m_currentY = 0;
     DrawOp op;

@@ -165,6 +165,13 @@ protected:
 
 private:
     void ensureImage();
+    /// Fills the image with the background colour where the window shows it.
+    void eraseImage();
+    /// The window's size in device pixels.
+    QSize shownSize() const;
+    // After an erasure of part of a larger image, the part erased (device pixels); what lies
+    // beyond it is stale. Invalid when the whole image is current.
+    QSize m_staleBeyond;
     /// ensureImage(), then the erasure that eraseBeforeNextDrawing() asked for.
     void prepareImage();
     DrawOp newOp(DrawOp::Kind kind, Colour colour) const;
@@ -217,6 +224,13 @@ private:
     // A surface that keeps only its current drawing drops repeated operations when it holds
     // this many, and then waits until it holds twice what was left.
     std::size_t m_dropRepeatsAt = 0;
+    // The common repeat costs less: the whole drawing drawn again in the same order. The
+    // operations from m_repeatFrom on are compared, in order, with those from m_drawingStart;
+    // m_matched of them agree so far, and m_matching is false once one did not.
+    std::size_t m_repeatFrom = 0;
+    std::size_t m_matched = 0;
+    bool m_matching = false;
+    void followRepeat();
 };
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "app/apotelesma_events.h"
 #include "app/eisagogiki.h"
 #include "app/export.h"
+#include "platform/form.h"
 #include "kernel/places.h"
 
 #include <QApplication>
@@ -221,16 +222,23 @@ TEST_F(ExportTest, PngIsTheWindowAsItStands)
 
 TEST_F(ExportTest, PictureAfterZoomAndBackIsTheWindowsSize)
 {
-    // The zoom view grows the window's image to the whole screen, and it keeps its pixels.
+    // The zoom view grows the window's image to the whole screen; the window made a quarter
+    // again keeps it until its next drawing.
+    const QSize quarter = deviceSize(a());
     app::Command2_Click(); // ZOOM
-    app::Command3_Click(); // BACK
+    a().setWidthTw(platform::screenWidth() / 2);
+    a().setHeightTw(platform::screenHeight() / 2);
     ASSERT_GT(a().image().width(), deviceSize(a()).width());
-    const QImage read = pictureIn(app::pngOf(a()));
-    EXPECT_EQ(read.size(), deviceSize(a()));
-    EXPECT_EQ(read, a().image().copy(QRect(QPoint(0, 0), read.size())).convertToFormat(
-                        QImage::Format_RGB32));
-    app::copyPicture(a());
-    EXPECT_EQ(QApplication::clipboard()->image().size(), deviceSize(a()));
+    for (const char *when : {"before the drawing", "after BACK"}) {
+        const QImage read = pictureIn(app::pngOf(a()));
+        EXPECT_EQ(read.size(), quarter) << when;
+        EXPECT_EQ(read, a().image().copy(QRect(QPoint(0, 0), read.size())).convertToFormat(
+                            QImage::Format_RGB32))
+            << when;
+        app::copyPicture(a());
+        EXPECT_EQ(QApplication::clipboard()->image().size(), quarter) << when;
+        app::Command3_Click(); // BACK
+    }
 }
 
 TEST_F(ExportTest, GraphWindowsPictureHoldsItsPictureBoxOnce)
