@@ -206,7 +206,13 @@ QSize Surface::shownSize() const
 
 void Surface::ensureImage()
 {
+    // Asked before every operation: the device pixel ratio is costly to ask for, and changes
+    // only with the window's screen, which an event tells.
+    if (m_imageFitsDpr > 0 && size() == m_imageFitsSize && !m_image.isNull())
+        return;
     const qreal dpr = devicePixelRatioF();
+    m_imageFitsDpr = dpr;
+    m_imageFitsSize = size();
     const QSize wanted = shownSize();
     if (!m_image.isNull() && m_image.devicePixelRatio() == dpr && m_image.width() >= wanted.width()
         && m_image.height() >= wanted.height()) {
@@ -574,8 +580,24 @@ void printAt(Surface &surface, double x, double y, const QString &text)
     surface.print(text);
 }
 
+bool Surface::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Show:
+    case QEvent::ParentChange:
+    case QEvent::WindowChangeInternal:
+        m_imageFitsDpr = 0;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void Surface::paintEvent(QPaintEvent *event)
 {
+    m_imageFitsDpr = 0;
     m_updatePending = false;
     endPainting();
     QPainter p(this);

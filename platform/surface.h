@@ -160,11 +160,16 @@ public:
     static void setRecordingByDefault(bool on);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void ensureImage();
+    // The device pixel ratio and the window's size for which the image was last found large
+    // enough; 0 when the ratio must be asked for again.
+    qreal m_imageFitsDpr = 0;
+    QSize m_imageFitsSize;
     /// Fills the image with the background colour where the window shows it.
     void eraseImage();
     /// The window's size in device pixels.
