@@ -314,7 +314,6 @@ void Surface::startDrawing()
     }
     m_drawingStart = m_repeatFrom = m_ops.size();
     m_matched = 0;
-    m_matching = true;
 }
 
 void Surface::dropRepeats()
@@ -322,22 +321,27 @@ void Surface::dropRepeats()
     keepLastOfEach(m_ops, m_drawingStart);
     m_repeatFrom = m_ops.size();
     m_matched = 0;
-    m_matching = true;
 }
 
 void Surface::followRepeat()
 {
-    const std::size_t earlier = m_repeatFrom - m_drawingStart;
-    if (m_matched < earlier && drawsTheSame(m_ops[m_drawingStart + m_matched], m_ops.back())) {
+    std::size_t from = m_drawingStart;
+    // The erasure that began the drawing is not drawn again with it.
+    if (from < m_repeatFrom && m_ops[from].kind == DrawOp::Cls)
+        ++from;
+    const std::size_t earlier = m_repeatFrom - from;
+    if (m_matched < earlier && drawsTheSame(m_ops[from + m_matched], m_ops.back())) {
         if (++m_matched == earlier) {
             // The drawing was drawn again whole and in the same order: its earlier copy goes.
-            m_ops.erase(m_ops.begin() + std::ptrdiff_t(m_drawingStart),
+            m_ops.erase(m_ops.begin() + std::ptrdiff_t(from),
                         m_ops.begin() + std::ptrdiff_t(m_repeatFrom));
             m_repeatFrom = m_ops.size();
             m_matched = 0;
         }
     } else {
-        m_matching = false;
+        // Not a repeat, or not yet: what was drawn belongs to the drawing that may come again.
+        m_repeatFrom = m_ops.size();
+        m_matched = 0;
     }
 }
 
@@ -345,7 +349,6 @@ void Surface::clearOps()
 {
     m_ops.clear();
     m_drawingStart = m_repeatFrom = m_matched = 0;
-    m_matching = true;
 }
 
 std::vector<DrawOp> Surface::drawingAsItStands() const
@@ -368,8 +371,7 @@ void Surface::record(const DrawOp &op)
     // at every build.
     if (!m_currentDrawingOnly)
         return;
-    if (m_matching)
-        followRepeat();
+    followRepeat();
     if (m_ops.size() >= m_dropRepeatsAt) {
         dropRepeats();
         m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());

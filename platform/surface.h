@@ -230,11 +230,11 @@ private:
     // this many, and then waits until it holds twice what was left.
     std::size_t m_dropRepeatsAt = 0;
     // The common repeat costs less: the whole drawing drawn again in the same order. The
-    // operations from m_repeatFrom on are compared, in order, with those from m_drawingStart;
-    // m_matched of them agree so far, and m_matching is false once one did not.
+    // operations from m_repeatFrom on are compared, in order, with those of the drawing before
+    // them (after the erasure that began it); m_matched of them agree so far. One that does not
+    // joins the drawing before.
     std::size_t m_repeatFrom = 0;
     std::size_t m_matched = 0;
-    bool m_matching = false;
     void followRepeat();
 };
 
