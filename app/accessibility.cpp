@@ -13,7 +13,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -95,29 +96,34 @@ void nameLinearsource()
 QStringList curvesShown()
 {
     using platform::RGB;
-    std::set<platform::Colour> colours;
+    // A few colours among thousands of dots, at every event: a short list, looked through.
+    std::vector<platform::Colour> colours;
     for (const platform::DrawOp &op : forms::grafiki().eikona->ops()) {
         if (op.kind == platform::DrawOp::Cls)
             colours.clear(); // what was drawn before is gone
-        else if (op.kind == platform::DrawOp::PSet)
-            colours.insert(op.colour);
+        else if (op.kind == platform::DrawOp::PSet
+                 && std::find(colours.begin(), colours.end(), op.colour) == colours.end())
+            colours.push_back(op.colour);
     }
+    const auto shows = [&colours](platform::Colour c) {
+        return std::find(colours.begin(), colours.end(), c) != colours.end();
+    };
     const bool two = forms::apotelesma().piges2->value() == 1;
     QStringList curves;
-    if (colours.count(RGB(0, 0, 255)))
+    if (shows(RGB(0, 0, 255)))
         curves << (two ? QCoreApplication::translate(
                        "Accessibility", "blue: the relative photometric light of the first source")
                        : QCoreApplication::translate("Accessibility",
                                                      "blue: the relative photometric light"));
-    if (colours.count(RGB(25, 200, 180)))
+    if (shows(RGB(25, 200, 180)))
         curves << QCoreApplication::translate(
             "Accessibility", "green-blue: the relative photometric light of the second source");
-    if (colours.count(RGB(255, 0, 255)))
+    if (shows(RGB(255, 0, 255)))
         curves << QCoreApplication::translate(
             "Accessibility", "purple: the mean relative photometric light of the two sources");
-    if (colours.count(RGB(255, 255, 255)))
+    if (shows(RGB(255, 255, 255)))
         curves << QCoreApplication::translate("Accessibility", "white: the ratio of angles");
-    if (colours.count(RGB(255, 255, 0)))
+    if (shows(RGB(255, 255, 0)))
         curves << QCoreApplication::translate(
             "Accessibility", "yellow: the ratio of angles rescaled by the distance");
     return curves;

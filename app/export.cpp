@@ -20,16 +20,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSvgGenerator>
 
 #include <QCoreApplication>
 #include <cmath>
-#include <filesystem>
 #include <iterator>
 #include <span>
-#include <system_error>
 
 namespace app {
 
@@ -80,7 +77,9 @@ QPainterPath pathOf(const DrawOp &op, const platform::Surface &s)
         path.lineTo(s.toPixels(op.x2, op.y2));
         break;
     case DrawOp::Box:
-        path.addRect(QRectF(a, s.toPixels(op.x2, op.y2)).normalized());
+        // The whole pixels that the screen's drawing sets: the band's slabs, each half a pixel
+        // high, then join as on the screen instead of showing smoothed seams between them.
+        path.addRect(QRectF(s.boxPixels(op.x1, op.y1, op.x2, op.y2, op.width)));
         break;
     case DrawOp::Circle: {
         const double r = std::fabs(op.radius * s.pixelsPerUnitX());
@@ -114,53 +113,103 @@ QPainterPath pathOf(const DrawOp &op, const platform::Surface &s)
     return path;
 }
 
-void paintOp(QPainter &p, const DrawOp &op, const platform::Surface &s)
-{
-    const QPainterPath path = pathOf(op, s);
-    const QColor colour = platform::toQColor(op.colour);
-    switch (op.kind) {
-    case DrawOp::Cls:
-        p.fillPath(path, platform::toQColor(s.backColor()));
-        return;
-    case DrawOp::PSet:
-    case DrawOp::Print:
-        p.fillPath(path, colour);
-        return;
-    case DrawOp::Box:
-        p.fillPath(path, op.filled ? platform::toQColor(op.fillColour) : colour);
-        return;
-    case DrawOp::Line:
-    case DrawOp::Circle: {
-        QPen pen(colour);
-        pen.setWidth(op.width);
-        if (op.style == 2 && op.width == 1)
-            pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.setBrush(op.kind == DrawOp::Circle && op.filled && !op.arc
-                       ? QBrush(platform::toQColor(op.fillColour))
-                       : QBrush(Qt::NoBrush));
-        p.drawPath(path);
-        return;
-    }
-    }
-}
-
-std::span<const DrawOp> currentDrawing(const platform::Surface &s)
-{
-    const std::vector<DrawOp> &ops = s.ops();
-    auto last = ops.end();
-    while (last != ops.begin() && std::prev(last)->kind != DrawOp::Cls)
-        --last;
-    if (last != ops.begin())
-        --last;
-    return {last, ops.end()};
-}
-
 bool finiteOp(const DrawOp &op)
 {
     return std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2)
         && std::isfinite(op.y2) && std::isfinite(op.radius);
 }
+
+QPen penOf(const DrawOp &op)
+{
+    QPen pen(platform::toQColor(op.colour));
+    pen.setWidth(op.width);
+    if (op.style == 2 && op.width == 1)
+        pen.setStyle(Qt::DotLine);
+    return pen;
+}
+
+// Fills the path, cut to the clip when it reaches out of it (a picture box's drawing within its
+// box: the SVG painter does not clip).
+void fillWithin(QPainter &p, const QPainterPath &path, const QBrush &brush, const QRectF *clip)
+{
+    if (!clip || clip->contains(path.boundingRect())) {
+        p.fillPath(path, brush);
+        return;
+    }
+    QPainterPath box;
+    box.addRect(*clip);
+    const QPainterPath cut = path.intersected(box);
+    if (!cut.isEmpty())
+        p.fillPath(cut, brush);
+}
+
+// Paints one operation as one path in the surface's logical pixels; with a clip, what reaches
+// out of it is cut off.
+void paintOp(QPainter &p, const DrawOp &op, const platform::Surface &s, const QRectF *clip)
+{
+    const QPainterPath path = pathOf(op, s);
+    const QColor colour = platform::toQColor(op.colour);
+    switch (op.kind) {
+    case DrawOp::Cls:
+        fillWithin(p, path, platform::toQColor(s.backColor()), clip);
+        return;
+    case DrawOp::PSet:
+    case DrawOp::Print:
+        fillWithin(p, path, colour, clip);
+        return;
+    case DrawOp::Box:
+        fillWithin(p, path, op.filled ? platform::toQColor(op.fillColour) : colour, clip);
+        return;
+    case DrawOp::Line:
+    case DrawOp::Circle: {
+        const QPen pen = penOf(op);
+        const bool filled = op.kind == DrawOp::Circle && op.filled && !op.arc;
+        const double reach = op.width;
+        if (!clip || clip->contains(path.boundingRect().adjusted(-reach, -reach, reach, reach))) {
+            p.setPen(pen);
+            p.setBrush(filled ? QBrush(platform::toQColor(op.fillColour)) : QBrush(Qt::NoBrush));
+            p.drawPath(path);
+            return;
+        }
+        // Cut to the box, the line becomes its stroke's outline, filled.
+        if (filled)
+            fillWithin(p, path, platform::toQColor(op.fillColour), clip);
+        fillWithin(p, QPainterPathStroker(pen).createStroke(path), colour, clip);
+        return;
+    }
+    }
+}
+
+// The surfaces shown inside a window at their places: the graph's picture box.
+QList<platform::Surface *> boxesOf(const platform::Surface &s)
+{
+    QList<platform::Surface *> boxes;
+    for (platform::Surface *child : s.findChildren<platform::Surface *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            boxes << child;
+    return boxes;
+}
+
+// Paints the surface's drawing as it stands, and its picture boxes over it at their places.
+void paintDrawing(QPainter &p, const platform::Surface &s, const QRectF *clip)
+{
+    // The background first, whether the drawing began with an erasure or on the surface as
+    // it was made.
+    DrawOp background;
+    background.kind = DrawOp::Cls;
+    paintOp(p, background, s, clip);
+    for (const DrawOp &op : s.drawingAsItStands())
+        if (op.kind != DrawOp::Cls && finiteOp(op))
+            paintOp(p, op, s, clip);
+    for (const platform::Surface *box : boxesOf(s)) {
+        p.save();
+        p.translate(box->pos());
+        const QRectF within(QPointF(0, 0), QSizeF(box->size()));
+        paintDrawing(p, *box, &within);
+        p.restore();
+    }
+}
+
 
 QString ask(const QString &caption, const QString &filters, QString *chosenFilter)
 {
@@ -176,7 +225,7 @@ void remember(const QString &path)
     g_lastFolder = QFileInfo(path).absolutePath();
 }
 
-// The window's surface that the shortcuts act on: the graph's picture box on the graph window.
+// The window's surface that the shortcuts act on: the window as seen.
 platform::Surface &surfaceOf(FormId id)
 {
     switch (id) {
@@ -185,7 +234,7 @@ platform::Surface &surfaceOf(FormId id)
     case FormId::apotelesma:
         return forms::apotelesma();
     case FormId::grafiki:
-        return *forms::grafiki().eikona;
+        return forms::grafiki();
     case FormId::linearsource:
         return forms::linearsource();
     case FormId::diagrlinear:
@@ -240,12 +289,38 @@ void watch(FormId id, platform::Surface &s)
 
 } // namespace
 
+QImage pictureOf(const platform::Surface &s)
+{
+    const QImage &image = s.image();
+    const qreal dpr = image.isNull() ? s.devicePixelRatioF() : image.devicePixelRatio();
+    const QSize size(int(std::ceil(std::max(1, s.width()) * dpr)),
+                     int(std::ceil(std::max(1, s.height()) * dpr)));
+    // The image may be larger than the window: it keeps its pixels when the window shrinks.
+    QImage picture;
+    if (QRect(QPoint(0, 0), image.size()).contains(QRect(QPoint(0, 0), size))) {
+        picture = image.copy(QRect(QPoint(0, 0), size));
+    } else {
+        picture = QImage(size, QImage::Format_RGB32);
+        picture.fill(platform::toQColor(s.backColor()));
+        QPainter p(&picture);
+        p.drawImage(QPoint(0, 0), image);
+    }
+    picture.setDevicePixelRatio(dpr);
+    const QList<platform::Surface *> boxes = boxesOf(s);
+    if (!boxes.isEmpty()) {
+        QPainter p(&picture);
+        for (const platform::Surface *box : boxes)
+            p.drawImage(QPointF(box->pos()), pictureOf(*box));
+    }
+    return picture;
+}
+
 QByteArray pngOf(const platform::Surface &s)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    s.image().save(&buffer, "PNG");
+    pictureOf(s).save(&buffer, "PNG");
     return bytes;
 }
 
@@ -259,9 +334,7 @@ QByteArray svgOf(const platform::Surface &s)
     generator.setViewBox(QRect(QPoint(0, 0), s.size()));
     generator.setTitle(s.windowTitle());
     QPainter p(&generator);
-    for (const DrawOp &op : currentDrawing(s))
-        if (finiteOp(op))
-            paintOp(p, op, s);
+    paintDrawing(p, s, nullptr);
     p.end();
     return bytes;
 }
@@ -304,30 +377,7 @@ QString zonesFileFor(const QString &dataFile)
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
-    // Only a regular file is replaced. QSaveFile writes a device such as /dev/full in place, and
-    // QFileInfo counts devices as files.
-    std::error_code failed;
-    const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), failed).type();
-    if (!failed && type != std::filesystem::file_type::regular) {
-        if (error)
-            *error
-                = QCoreApplication::translate("Export", "Cannot write %1: it is not a regular file")
-                      .arg(QDir::toNativeSeparators(path));
-        return false;
-    }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(bytes) == bytes.size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error)
-        *error = QCoreApplication::translate("Export", "Cannot write %1: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-    return ok;
+    return writeWholeFiles({{path, bytes}}, error);
 }
 
 void setFailureSink(std::function<void(const QString &)> sink)
@@ -342,7 +392,7 @@ void setFileNameAsker(FileNameAsker asker)
 
 void copyPicture(const platform::Surface &s)
 {
-    QApplication::clipboard()->setImage(s.image());
+    QApplication::clipboard()->setImage(pictureOf(s));
 }
 
 void savePicture(const platform::Surface &s)
@@ -376,17 +426,13 @@ void saveData(FormId id)
         path += QStringLiteral(".csv");
     remember(path);
     const bool cylindrical = id == FormId::grafiki;
-    const QString zonesPath = zonesFileFor(path);
+    // Both files or neither: a failure leaves the two as they were.
     QString error;
-    if (!writeWhole(zonesPath, cylindrical ? cylindricalZonesCsv() : linearZonesCsv(), &error)) {
+    if (!writeWholeFiles(
+            {{zonesFileFor(path), cylindrical ? cylindricalZonesCsv() : linearZonesCsv()},
+             {path, cylindrical ? cylindricalProfileCsv() : linearProfileCsv()}},
+            &error))
         tell(error);
-        return;
-    }
-    if (!writeWhole(path, cylindrical ? cylindricalProfileCsv() : linearProfileCsv(), &error)) {
-        // Both files or neither.
-        QFile::remove(zonesPath);
-        tell(error);
-    }
 }
 
 void attachExport(FormId id)

@@ -8,6 +8,7 @@
 
 #include "forms/forms.h"
 #include "platform/surface.h"
+#include "wholefiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,8 +36,9 @@ QByteArray linearZonesCsv();
 /// The file that holds the zones beside a data file: "name.csv" gives "name-zones.csv".
 QString zonesFileFor(const QString &dataFile);
 
-/// Writes the bytes to the file through QSaveFile: the file is replaced whole or, on any
-/// failure, left as it was (no partial file). On failure, `error` gets one line for the user.
+/// Writes the bytes to the file: the file is replaced whole or, on any failure, left as it was
+/// (no partial file, no temporary file). On failure, `error` gets one line for the user with
+/// the cause. See writeWholeFiles.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error);
 
 /// Asks the user for a file to save to, with a filter such as "PNG picture (*.png)"; an empty

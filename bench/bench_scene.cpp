@@ -57,6 +57,26 @@ void BM_Build(benchmark::State &state)
     forms::apotelesma().Command3->click(); // BACK
 }
 
+// One press of a button that builds a whole view, from its handler to the finished drawing,
+// with two coloured sources under Al Haytham's method: CALCULATIONS, ZOOM (pressed in the zoom
+// view, where it builds again), BACK, PARTIAL and TOTAL LIGHT.
+void BM_Button(benchmark::State &state)
+{
+    auto &a = forms::apotelesma();
+    standardView();
+    setOptions(true, true);
+    QAbstractButton *buttons[] = {a.Command4, a.Command2, a.Command3, a.epimerous, a.synolikofos};
+    const char *names[] = {"CALCULATIONS", "ZOOM", "BACK", "PARTIAL", "TOTAL LIGHT"};
+    const int which = int(state.range(0));
+    if (which == 1)
+        zoomView();
+    for (auto _ : state)
+        buttons[which]->click();
+    state.SetLabel(names[which]);
+    setOptions(false, false);
+    a.Command3->click();
+}
+
 // One scroll-bar step, from the handler to the finished drawing.
 void BM_ScrollBarStep(benchmark::State &state)
 {
@@ -139,6 +159,7 @@ void BM_Part(benchmark::State &state)
 
 BENCHMARK(BM_Part)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Button)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStep)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollBarStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

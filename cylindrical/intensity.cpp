@@ -54,15 +54,30 @@ Grid grid()
 
 // One source as the curves see it: the relative photometric light, the ratio of angles and the
 // ratio rescaled by the distance, at each height of the screen line x = xs.
+// The foot point's light, the same at every height, is computed once.
 struct Source
 {
-    double xs, cx, cy, R, xo, m;
-
-    double relative(double y) const { return kernel::relativePhotometric(xs, y, cx, cy, R, xo, m); }
-    double A(double y) const { return kernel::logosgonion(xs, y, cx, cy, R, xo, m); }
-    double rescaled(double y) const
+    Source(double xs, double cx, double cy, double R, double xo, double m)
+        : xs(xs)
+        , cx(cx)
+        , cy(cy)
+        , R(R)
+        , xo(xo)
+        , m(m)
+        , foot(kernel::photometricFoot(xs, cx, cy, R, xo))
     {
-        return kernel::ratioTimesDistanceRatio(xs, y, cx, cy, R, xo, m);
+    }
+    double xs, cx, cy, R, xo, m, foot;
+
+    double relative(double y) const
+    {
+        return kernel::relativePhotometric(xs, y, cx, cy, R, xo, m, foot);
+    }
+    double A(double y) const { return kernel::logosgonion(xs, y, cx, cy, R, xo, m); }
+    /// The rescaled ratio at y from the ratio A there.
+    double rescaled(double y, double A) const
+    {
+        return kernel::timesDistanceRatio(A, xs, y, cx, cy);
     }
 };
 
@@ -79,7 +94,7 @@ void entasimias(double xs, double cx, double cy, double R, double xo, double m)
     auto &e = *forms::grafiki().eikona;
     const Grid g = grid();
     const double F = kernel::kataskevi(cx, cy, R, xs, g.top, xo, m).logos;
-    const Source src {xs, cx, cy, R, xo, m};
+    const Source src(xs, cx, cy, R, xo, m);
     const int cF = component(F);
     e.setForeColor(RGB(0, 0, 0));
 
@@ -106,7 +121,7 @@ void entasimias(double xs, double cx, double cy, double R, double xo, double m)
         const double y = g.heights[i];
         double w = A[i];
         if (haitham) {
-            w = src.rescaled(y);
+            w = src.rescaled(y, A[i]);
             e.pset(w, y, RGB(255, 255, 0));
         }
         a.setDrawWidth(1);
@@ -127,8 +142,8 @@ void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R
     auto &e = *forms::grafiki().eikona;
     const Grid g = grid();
     const double F = kernel::kataskevi(cx, cy, R, xs, g.top, xo, m).logos;
-    const Source one {xs, cx, cy, R, xo, m};
-    const Source two {xs, cx2, cy2, R, xo, m};
+    const Source one(xs, cx, cy, R, xo, m);
+    const Source two(xs, cx2, cy2, R, xo, m);
 
     for (const double y : g.heights) {
         const double p1 = one.relative(y), p2 = two.relative(y);
@@ -150,8 +165,8 @@ void entasidyo(double xs, double cx, double cy, double cx2, double cy2, double R
     for (const double y : g.heights) {
         double w1 = one.A(y), w2 = two.A(y);
         if (haitham) {
-            w1 = one.rescaled(y);
-            w2 = two.rescaled(y);
+            w1 = one.rescaled(y, w1);
+            w2 = two.rescaled(y, w2);
             e.pset((w1 + w2) / 2, y, RGB(255, 255, 0));
         }
         if (a.xromata->value() == 0) {

@@ -40,22 +40,37 @@ RatioAndDistances ratioAndDistances(double px, double py, double cx, double cy, 
 
 } // namespace
 
-double relativePhotometric(double px, double py, double cx, double cy, double r, double xo,
-                           double h)
+double photometricFoot(double px, double cx, double cy, double r, double xo)
 {
-    const double foot = fotometriko(px, cy, cx, cy, r, xo, 0);
+    return fotometriko(px, cy, cx, cy, r, xo, 0);
+}
+
+double relativePhotometric(double px, double py, double cx, double cy, double r, double xo,
+                           double h, double foot)
+{
     if (!(foot > 0))
         return 0;
     return fraction(fotometriko(px, py, cx, cy, r, xo, h) / foot);
 }
 
-double ratioTimesDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
-                               double h)
+double relativePhotometric(double px, double py, double cx, double cy, double r, double xo,
+                           double h)
 {
-    const auto [A, d, d0] = ratioAndDistances(px, py, cx, cy, r, xo, h);
+    return relativePhotometric(px, py, cx, cy, r, xo, h, photometricFoot(px, cx, cy, r, xo));
+}
+
+double timesDistanceRatio(double A, double px, double py, double cx, double cy)
+{
+    const double d = apostasi(px, py, cx, cy), d0 = apostasi(px, cy, cx, cy);
     if (!(d0 > 0))
         return 0;
     return fraction(A * d / d0);
+}
+
+double ratioTimesDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
+                               double h)
+{
+    return timesDistanceRatio(logosgonion(px, py, cx, cy, r, xo, h), px, py, cx, cy);
 }
 
 double ratioOverDistanceRatio(double px, double py, double cx, double cy, double r, double xo,

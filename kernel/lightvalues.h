@@ -22,6 +22,16 @@ namespace kernel {
 double relativePhotometric(double px, double py, double cx, double cy, double r, double xo,
                            double h);
 
+/// The light at the foot point (px, cy) that `relativePhotometric` divides by: `fotometriko`
+/// there with an obstacle of no size. It is the same at every height of one screen line, so a
+/// caller that takes many heights of one line computes it once.
+double photometricFoot(double px, double cx, double cy, double r, double xo);
+
+/// `relativePhotometric` with the foot point's light given (`photometricFoot` of the same px,
+/// source and obstacle line): the same value, bit for bit.
+double relativePhotometric(double px, double py, double cx, double cy, double r, double xo,
+                           double h, double foot);
+
 /// Ratio of angles times the distance ratio: A·d/d0, with A = `logosgonion`(P, C, r, xo, h),
 /// d = |P − C| and d0 = |px − cx| the distance of the foot point (px, cy). Since A carries the
 /// factor d0/d, this is the visible fraction of the facing arc itself, in [0, 1] (kept there
@@ -31,6 +41,10 @@ double relativePhotometric(double px, double py, double cx, double cy, double r,
 /// the value the position handler prints after a move of the examined point.
 double ratioTimesDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
                                double h);
+
+/// `ratioTimesDistanceRatio` with the ratio of angles A at P given (`logosgonion` of the same
+/// arguments), for a caller that has it already: the same value, bit for bit.
+double timesDistanceRatio(double A, double px, double py, double cx, double cy);
 
 /// Ratio of angles over the distance ratio: A·d0/d, the same quantities as
 /// `ratioTimesDistanceRatio` with the ratio d/d0 divided out instead of multiplied in: the

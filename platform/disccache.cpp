@@ -86,6 +86,10 @@ void DiscCache::touched(const QRectF &r)
 
 void DiscCache::touched(const QRectF &r, const Sprite *except)
 {
+    // Called for every operation of a surface: nothing to do while no disc stands.
+    if (std::none_of(m_sprites.begin(), m_sprites.end(),
+                     [except](const Sprite &s) { return s.placed && &s != except; }))
+        return;
     const QRect pixels = r.toAlignedRect().adjusted(-2, -2, 2, 2);
     for (Sprite &sprite : m_sprites)
         if (sprite.placed && &sprite != except)

@@ -5,9 +5,12 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace platform {
@@ -24,6 +27,69 @@ constexpr double kPixelLimit = 1.0e6;
 bool finite(std::initializer_list<double> values)
 {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// A surface that keeps only its current drawing looks for repeats from this many operations on.
+constexpr std::size_t kFewestToDropRepeats = 4096;
+
+std::size_t hashOf(const DrawOp &op)
+{
+    std::uint64_t h = std::uint64_t(op.kind) * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+    for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end})
+        mix(std::bit_cast<std::uint64_t>(v));
+    mix(std::uint64_t(op.colour) << 32 | op.fillColour);
+    mix(std::uint64_t(std::uint32_t(op.width)) << 32 | std::uint32_t(op.style));
+    mix(std::uint64_t(op.arc) | std::uint64_t(op.filled) << 1 | std::uint64_t(op.bold) << 2);
+    if (op.kind == DrawOp::Print)
+        mix(qHash(op.text) ^ std::bit_cast<std::uint64_t>(op.fontSize));
+    return std::size_t(h ^ (h >> 32));
+}
+
+// Whether two operations set the same pixels to the same colours.
+bool drawsTheSame(const DrawOp &a, const DrawOp &b)
+{
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
+        && a.radius == b.radius && a.arc == b.arc && a.start == b.start && a.end == b.end
+        && a.colour == b.colour && a.filled == b.filled && a.fillColour == b.fillColour
+        && a.width == b.width && a.style == b.style && a.fontSize == b.fontSize
+        && a.bold == b.bold && a.text == b.text;
+}
+
+// Keeps, of the operations from `from` on, each one only at its last drawing, in order.
+void keepLastOfEach(std::vector<DrawOp> &ops, std::size_t from)
+{
+    const std::size_t n = ops.size() - std::min(from, ops.size());
+    if (n < 2)
+        return;
+    std::size_t size = 1;
+    while (size < 2 * n)
+        size <<= 1;
+    // An open-addressed table of the operations kept, by their index + 1.
+    std::vector<std::uint32_t> table(size, 0);
+    std::vector<bool> keep(n, false);
+    for (std::size_t i = n; i-- > 0;) {
+        const DrawOp &op = ops[from + i];
+        std::size_t at = hashOf(op) & (size - 1);
+        bool later = false;
+        while (table[at] != 0 && !later) {
+            later = drawsTheSame(ops[from + table[at] - 1], op);
+            at = (at + 1) & (size - 1);
+        }
+        if (!later) {
+            table[at] = std::uint32_t(i + 1);
+            keep[i] = true;
+        }
+    }
+    std::size_t out = from;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!keep[i])
+            continue;
+        if (out != from + i)
+            ops[out] = std::move(ops[from + i]);
+        ++out;
+    }
+    ops.erase(ops.begin() + std::ptrdiff_t(out), ops.end());
 }
 
 } // namespace
@@ -80,16 +146,29 @@ QPointF Surface::toPixels(double x, double y) const
     return userFrame().toPixels(x, y);
 }
 
+QRect Surface::boxPixels(double x1, double y1, double x2, double y2, int drawWidth) const
+{
+    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    const int left = int(std::floor(std::min(a.x(), b.x())));
+    const int right = int(std::floor(std::max(a.x(), b.x())));
+    const int top = int(std::floor(std::min(a.y(), b.y())));
+    const int bottom = int(std::floor(std::max(a.y(), b.y())));
+    const int grow = drawWidth / 2;
+    return QRect(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow));
+}
+
 QPainter &Surface::imagePainter()
 {
-    if (!m_painter.isActive())
+    if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
-    // Every operation starts from the same painter state. Nothing is smoothed: each operation
-    // sets whole pixels to its colours and leaves the others alone, so that drawing the same
-    // thing again where it stands changes no pixel (a smoothed edge blended over itself grows
-    // darker at every repeat).
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+        // Nothing is smoothed: each operation sets whole pixels to its colours and leaves the
+        // others alone, so that drawing the same thing again where it stands changes no pixel
+        // (a smoothed edge blended over itself grows darker at every repeat). No operation
+        // turns smoothing on.
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    // Every operation starts from the same pen, brush and clip.
     m_painter.setPen(Qt::NoPen);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setClipping(false);
@@ -118,14 +197,40 @@ const QImage &Surface::image() const
     return m_image;
 }
 
-void Surface::ensureImage()
+QSize Surface::shownSize() const
 {
     const qreal dpr = devicePixelRatioF();
-    const QSize wanted(int(std::ceil(std::max(1, width()) * dpr)),
-                       int(std::ceil(std::max(1, height()) * dpr)));
-    if (!m_image.isNull() && m_image.devicePixelRatio() == dpr && m_image.width() >= wanted.width()
-        && m_image.height() >= wanted.height())
+    return QSize(int(std::ceil(std::max(1, width()) * dpr)),
+                 int(std::ceil(std::max(1, height()) * dpr)));
+}
+
+void Surface::ensureImage()
+{
+    // Asked before every operation: the device pixel ratio is costly to ask for, and changes
+    // only with the window's screen, which an event tells.
+    if (m_imageFitsDpr > 0 && size() == m_imageFitsSize && !m_image.isNull())
         return;
+    const qreal dpr = devicePixelRatioF();
+    m_imageFitsDpr = dpr;
+    m_imageFitsSize = size();
+    const QSize wanted = shownSize();
+    if (!m_image.isNull() && m_image.devicePixelRatio() == dpr && m_image.width() >= wanted.width()
+        && m_image.height() >= wanted.height()) {
+        if (m_staleBeyond.isValid() && !QRect(QPoint(0, 0), m_staleBeyond).contains(
+                                           QRect(QPoint(0, 0), wanted))) {
+            // The window grew over what the last erasure left: it is erased now.
+            endPainting();
+            QPainter p(&m_image);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            QRegion beyond(m_image.rect());
+            beyond -= QRect(QPoint(0, 0), m_staleBeyond);
+            for (const QRect &r : beyond)
+                p.fillRect(QRectF(r.topLeft() / dpr, QSizeF(r.size()) / dpr), toQColor(m_backColor));
+            m_staleBeyond = QSize();
+            m_discs.forgetPlaced();
+        }
+        return;
+    }
     endPainting();
     QImage grown(wanted.expandedTo(m_image.devicePixelRatio() == dpr ? m_image.size() : QSize()),
                  QImage::Format_RGB32);
@@ -133,21 +238,42 @@ void Surface::ensureImage()
     grown.fill(toQColor(m_backColor));
     if (!m_image.isNull()) {
         QPainter p(&grown);
-        p.drawImage(QPointF(0, 0), m_image);
+        const QSize kept = m_staleBeyond.isValid() ? m_staleBeyond : m_image.size();
+        p.drawImage(QPointF(0, 0), m_image, QRectF(QPointF(0, 0), QSizeF(kept)));
     }
     m_image = grown;
+    m_staleBeyond = QSize();
+    m_discs.forgetPlaced();
+}
+
+void Surface::eraseImage()
+{
+    ensureImage();
+    endPainting();
+    const QSize shown = shownSize();
+    const QColor back = toQColor(m_backColor);
+    if (m_image.size() == shown) {
+        m_image.fill(back);
+        m_staleBeyond = QSize();
+    } else {
+        // An image grown for a larger size (the zoom view's) is erased where the window shows
+        // it, not filled in vain beyond at every erasure; what lies beyond is erased when the
+        // window grows over it.
+        QPainter p(&m_image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRectF(QPointF(0, 0), QSizeF(shown) / m_image.devicePixelRatio()), back);
+        m_staleBeyond = shown;
+    }
+    m_eraseBeforeDrawing = false;
     m_discs.forgetPlaced();
 }
 
 void Surface::prepareImage()
 {
-    ensureImage();
-    if (m_eraseBeforeDrawing) {
-        endPainting();
-        m_image.fill(toQColor(m_backColor));
-        m_discs.forgetPlaced();
-        m_eraseBeforeDrawing = false;
-    }
+    if (m_eraseBeforeDrawing)
+        eraseImage();
+    else
+        ensureImage();
 }
 
 void Surface::eraseBeforeNextDrawing()
@@ -179,37 +305,90 @@ bool Surface::recordAndMoveTo(const DrawOp &op, double x, double y,
     return true;
 }
 
-void Surface::record(DrawOp op)
+void Surface::startDrawing()
 {
-    // An erasure, or the first operation after one was asked for, starts a new drawing.
-    if (m_currentDrawingOnly && (op.kind == DrawOp::Cls || m_eraseBeforeDrawing))
+    if (m_currentDrawingOnly) {
+        // The storage stays for the next drawing, which is mostly of the same size.
+        m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
         m_ops.clear();
-    if (m_recording) {
-        op.serial = ++g_serial;
-        m_ops.push_back(std::move(op));
+    }
+    m_drawingStart = m_repeatFrom = m_ops.size();
+    m_matched = 0;
+}
+
+void Surface::dropRepeats()
+{
+    keepLastOfEach(m_ops, m_drawingStart);
+    m_repeatFrom = m_ops.size();
+    m_matched = 0;
+}
+
+void Surface::followRepeat()
+{
+    std::size_t from = m_drawingStart;
+    // The erasure that began the drawing is not drawn again with it.
+    if (from < m_repeatFrom && m_ops[from].kind == DrawOp::Cls)
+        ++from;
+    const std::size_t earlier = m_repeatFrom - from;
+    if (m_matched < earlier && drawsTheSame(m_ops[from + m_matched], m_ops.back())) {
+        if (++m_matched == earlier) {
+            // The drawing was drawn again whole and in the same order: its earlier copy goes.
+            m_ops.erase(m_ops.begin() + std::ptrdiff_t(from),
+                        m_ops.begin() + std::ptrdiff_t(m_repeatFrom));
+            m_repeatFrom = m_ops.size();
+            m_matched = 0;
+        }
+    } else {
+        // Not a repeat, or not yet: what was drawn belongs to the drawing that may come again.
+        m_repeatFrom = m_ops.size();
+        m_matched = 0;
+    }
+}
+
+void Surface::clearOps()
+{
+    m_ops.clear();
+    m_drawingStart = m_repeatFrom = m_matched = 0;
+}
+
+std::vector<DrawOp> Surface::drawingAsItStands() const
+{
+    std::vector<DrawOp> drawing(m_ops.begin() + std::ptrdiff_t(std::min(m_drawingStart, m_ops.size())),
+                                m_ops.end());
+    keepLastOfEach(drawing, 0);
+    return drawing;
+}
+
+void Surface::record(const DrawOp &op)
+{
+    if (op.kind == DrawOp::Cls || m_eraseBeforeDrawing)
+        startDrawing();
+    if (!m_recording)
+        return;
+    m_ops.push_back(op);
+    m_ops.back().serial = ++g_serial;
+    // A drawing made again where it stands, without an erasure, would otherwise grow the record
+    // at every build.
+    if (!m_currentDrawingOnly)
+        return;
+    followRepeat();
+    if (m_ops.size() >= m_dropRepeatsAt) {
+        dropRepeats();
+        m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
     }
 }
 
 void Surface::setBackColor(Colour c)
 {
     m_backColor = c;
-    if (m_currentDrawingOnly)
-        m_ops.clear();
-    ensureImage();
-    endPainting();
-    m_image.fill(toQColor(c));
-    m_eraseBeforeDrawing = false;
-    m_discs.forgetPlaced();
+    startDrawing();
+    eraseImage();
     scheduleUpdate();
 }
 
 void Surface::cls()
 {
-    ensureImage();
-    endPainting();
-    m_image.fill(toQColor(m_backColor));
-    m_eraseBeforeDrawing = false;
-    m_discs.forgetPlaced();
+    eraseImage();
     m_currentX = 0;
     m_currentY = 0;
     DrawOp op;
@@ -262,16 +441,8 @@ void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
         return;
 
     prepareImage();
-    // Whole pixels from the smaller to the larger corner, both included, so that boxes stacked
-    // edge to edge leave no gap and a box of zero height still shows one row.
-    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
-    const int left = int(std::floor(std::min(a.x(), b.x())));
-    const int right = int(std::floor(std::max(a.x(), b.x())));
-    const int top = int(std::floor(std::min(a.y(), b.y())));
-    const int bottom = int(std::floor(std::max(a.y(), b.y())));
-    const int grow = m_drawWidth / 2;
+    const QRect box = boxPixels(x1, y1, x2, y2, m_drawWidth);
     QPainter &p = imagePainter();
-    const QRect box(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow));
     p.fillRect(box, toQColor(colour));
     touched(box);
     scheduleUpdate();
@@ -411,8 +582,24 @@ void printAt(Surface &surface, double x, double y, const QString &text)
     surface.print(text);
 }
 
+bool Surface::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Show:
+    case QEvent::ParentChange:
+    case QEvent::WindowChangeInternal:
+        m_imageFitsDpr = 0;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void Surface::paintEvent(QPaintEvent *event)
 {
+    m_imageFitsDpr = 0;
     m_updatePending = false;
     endPainting();
     QPainter p(this);

@@ -114,6 +114,10 @@ public:
     QPointF toPixels(double x, double y) const;
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
+    /// The whole logical pixels that lineBox(x1, y1, x2, y2) sets at the present frame and
+    /// DrawWidth: from the pixel of the smaller to that of the larger corner, both included, so
+    /// that boxes stacked edge to edge leave no gap and a box of zero height still shows one row.
+    QRect boxPixels(double x1, double y1, double x2, double y2, int drawWidth) const;
 
     /// The next drawing operation starts on an image erased to the background colour; until then
     /// the drawing as it stands stays on show. For a drawing made for another size: drawn again
@@ -126,10 +130,19 @@ public:
     /// Recording of operations, for tests.
     void setRecording(bool on) { m_recording = on; }
     bool isRecording() const { return m_recording; }
+    /// Every operation recorded: since the start or the last clearOps(), or, for a surface that
+    /// keeps only the drawing as it stands, since its last erasure.
     const std::vector<DrawOp> &ops() const { return m_ops; }
-    void clearOps() { m_ops.clear(); }
-    /// Keep only the operations of the drawing as it stands: an erasure drops those before it
-    /// (what an export replays, in memory that does not grow with the session).
+    void clearOps();
+    /// The operations of the drawing as it stands: those since the last erasure (cls, a new
+    /// background colour, the first operation after eraseBeforeNextDrawing), each operation
+    /// that was drawn again where it stands only at its last drawing. What they draw, replayed
+    /// in order, is what shows: every operation sets whole pixels, so drawing one again over
+    /// itself changes nothing but its place in the order.
+    std::vector<DrawOp> drawingAsItStands() const;
+    /// Keep only the operations of the drawing as it stands: an erasure drops those before it,
+    /// and operations drawn again where they stand are kept once (what an export replays, in
+    /// memory that does not grow with the session).
     void setKeepCurrentDrawingOnly(bool on) { m_currentDrawingOnly = on; }
     /// Records the drawing as it stands from now on, for what reads it back (an export, a
     /// description of what is shown); a surface that records already keeps its whole history.
@@ -147,15 +160,31 @@ public:
     static void setRecordingByDefault(bool on);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void ensureImage();
+    // The device pixel ratio and the window's size for which the image was last found large
+    // enough; 0 when the ratio must be asked for again.
+    qreal m_imageFitsDpr = 0;
+    QSize m_imageFitsSize;
+    /// Fills the image with the background colour where the window shows it.
+    void eraseImage();
+    /// The window's size in device pixels.
+    QSize shownSize() const;
+    // After an erasure of part of a larger image, the part erased (device pixels); what lies
+    // beyond it is stale. Invalid when the whole image is current.
+    QSize m_staleBeyond;
     /// ensureImage(), then the erasure that eraseBeforeNextDrawing() asked for.
     void prepareImage();
     DrawOp newOp(DrawOp::Kind kind, Colour colour) const;
-    void record(DrawOp op);
+    void record(const DrawOp &op);
+    /// A new drawing starts: an erasure, or the first operation after one was asked for.
+    void startDrawing();
+    /// Drops the operations of the current drawing that are drawn again later in it.
+    void dropRepeats();
     /// Records op, moves the current position to (x, y) and tells whether the coordinates are
     /// finite, so that the operation can be drawn.
     bool recordAndMoveTo(const DrawOp &op, double x, double y,
@@ -193,7 +222,20 @@ private:
     Colour m_backColor;
     bool m_recording = false;
     bool m_currentDrawingOnly = false;
+    // The operations recorded; the storage is kept across erasures.
     std::vector<DrawOp> m_ops;
+    // Where the drawing as it stands begins in m_ops.
+    std::size_t m_drawingStart = 0;
+    // A surface that keeps only its current drawing drops repeated operations when it holds
+    // this many, and then waits until it holds twice what was left.
+    std::size_t m_dropRepeatsAt = 0;
+    // The common repeat costs less: the whole drawing drawn again in the same order. The
+    // operations from m_repeatFrom on are compared, in order, with those of the drawing before
+    // them (after the erasure that began it); m_matched of them agree so far. One that does not
+    // joins the drawing before.
+    std::size_t m_repeatFrom = 0;
+    std::size_t m_matched = 0;
+    void followRepeat();
 };
 
 } // namespace platform

@@ -104,6 +104,29 @@ TEST(LightValues, NamedCases)
     EXPECT_TRUE(recording.messages().empty());
 }
 
+TEST(LightValues, PartsGivenGiveTheSameValues)
+{
+    // A caller that takes many heights of one screen line computes the foot point's light and
+    // the ratio of angles once; the values are those of the whole functions, bit for bit, also
+    // where they are 0 (above the centre, no radius).
+    std::mt19937_64 random(3571);
+    std::uniform_real_distribution<double> centreX(-60, 60), centreY(-150, 150);
+    std::uniform_real_distribution<double> radius(0, 100), size(0, 100), height(-300, 300);
+    for (int i = 0; i < 2000; ++i) {
+        const double cx = centreX(random), cy = centreY(random), r = radius(random);
+        const double h = size(random), py = height(random);
+        for (const double px : {200.0, 150.0, cx}) {
+            const double foot = photometricFoot(px, cx, cy, r, 100);
+            EXPECT_EQ(relativePhotometric(px, py, cx, cy, r, 100, h, foot),
+                      relativePhotometric(px, py, cx, cy, r, 100, h))
+                << px << ' ' << cx << ' ' << cy << ' ' << r << ' ' << py << ' ' << h;
+            EXPECT_EQ(timesDistanceRatio(logosgonion(px, py, cx, cy, r, 100, h), px, py, cx, cy),
+                      ratioTimesDistanceRatio(px, py, cx, cy, r, 100, h))
+                << px << ' ' << cx << ' ' << cy << ' ' << r << ' ' << py << ' ' << h;
+        }
+    }
+}
+
 TEST(LightValues, EveryValueIsAFractionOfLight)
 {
     // Radii from far below rounding of the coordinates to far beyond the program's, sources up

@@ -232,3 +232,20 @@ TEST_F(ResizedForm, EdgesMeetWhereTwipsMeet)
     EXPECT_EQ(f.geometry().right() + 1, right.geometry().left());
     EXPECT_EQ(f.width() + right.width(), 1366);
 }
+
+TEST_F(ResizedForm, WhatAnErasureLeftBeyondANarrowerWindowNeverShows)
+{
+    // The box reaches 30 pixels across; the window made 15 pixels wide erases at its next
+    // drawing only what it shows, and grown again without an erasure (a window manager's
+    // resize) it shows the background where the old box was, as a window never wider would.
+    f.setWidthTw(225);
+    f.pset(0, 0, RGB(0, 0, 255));
+    EXPECT_EQ(at(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(at(10, 20), QColor(224, 224, 224));
+    f.QWidget::resize(200, f.height());
+    f.pset(15, 15, RGB(0, 0, 255));
+    for (const QPoint p : {QPoint(20, 20), QPoint(29, 29), QPoint(100, 80)})
+        EXPECT_EQ(at(p.x(), p.y()), QColor(224, 224, 224)) << p.x() << ", " << p.y();
+    EXPECT_EQ(at(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(at(1, 1), QColor(0, 0, 255));
+}

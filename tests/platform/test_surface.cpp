@@ -213,6 +213,50 @@ TEST_F(SurfaceTest, NonFiniteCoordinatesAreRecordedButNotDrawn)
     EXPECT_FALSE(testsupport::allFinite(s));
 }
 
+TEST_F(SurfaceTest, TheDrawingAsItStandsHoldsEachOperationAtItsLastDrawing)
+{
+    // Drawn again over itself an operation changes no pixel, only its place in the order.
+    const auto draw = [this](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            s.line(i, 0, i, 10, RGB(i, 0, 0));
+    };
+    draw(0, 3);
+    draw(1, 1);
+    std::vector<int> order;
+    for (const DrawOp &op : s.drawingAsItStands())
+        order.push_back(op.kind == DrawOp::Cls ? -1 : int(op.x1));
+    EXPECT_EQ(order, (std::vector<int> {-1, 0, 2, 1}));
+
+    // A surface that keeps only its drawing as it stands keeps it once however often it is
+    // drawn again whole, and a new erasure starts it anew.
+    Surface kept;
+    kept.resize(200, 100);
+    kept.recordCurrentDrawing();
+    kept.scale(0, 10, 20, 0);
+    struct Row
+    {
+        const char *name;
+        int first, count; // each time the lines first .. first + count − 1
+    };
+    const Row rows[] = {
+        {"a few lines", 0, 5},
+        {"more than are looked through at once", 0, 6000},
+    };
+    for (const Row &row : rows) {
+        kept.cls();
+        for (int time = 0; time < 5; ++time) {
+            for (int i = row.first; i < row.first + row.count; ++i)
+                kept.line(i % 20, 0, i % 20, 10, RGB(i % 256, i / 256, 0));
+            EXPECT_LE(kept.ops().size(), std::size_t(2 * row.count + 1)) << row.name;
+        }
+        const std::vector<DrawOp> drawing = kept.drawingAsItStands();
+        EXPECT_EQ(drawing.size(), std::size_t(row.count + 1)) << row.name;
+        EXPECT_EQ(drawing.front().kind, DrawOp::Cls) << row.name;
+        EXPECT_EQ(drawing.back().colour, RGB((row.count - 1) % 256, (row.count - 1) / 256, 0))
+            << row.name;
+    }
+}
+
 TEST(Format, PatternsRoundHalvesAwayFromZeroAndNeverShowMinusZero)
 {
     struct Row
