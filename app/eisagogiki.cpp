@@ -163,6 +163,9 @@ QStringList eisagogikiTexts()
 
 void eisagogiki_Command1_Click()
 {
+    // No window manager stacks the introduction: it goes under the windows about to be shown
+    // itself, before the window manager stacks them, and stays there, since nothing raises it.
+    forms::eisagogiki().lower();
     ypologismoi();
 }
 

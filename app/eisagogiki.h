@@ -22,7 +22,8 @@ void eisagogiki_Form_Load();
 /// line, in the program's language.
 QStringList eisagogikiTexts();
 
-/// CONTINUE: builds the standard view of the cylindrical sources.
+/// CONTINUE: builds the standard view of the cylindrical sources and lowers the introduction
+/// under its windows.
 void eisagogiki_Command1_Click();
 
 } // namespace app

@@ -7,8 +7,6 @@
 #include "platform/desktop.h"
 #include "platform/form.h"
 
-#include <QIcon>
-
 int main(int argc, char *argv[])
 {
     platform::chooseDisplayPlatform();
@@ -18,7 +16,6 @@ int main(int argc, char *argv[])
     if (const auto status = app::applyCommandLine(QApplication::arguments()))
         return *status;
     platform::applyLook();
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("skiafoto")));
     app::wireForms();
     app::showKernelMessages();
     app::start();

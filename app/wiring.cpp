@@ -18,10 +18,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QIcon>
 #include <QPointer>
 #include <QShortcut>
 #include <QString>
 #include <QTimer>
+
+#include <utility>
 
 namespace app {
 
@@ -195,8 +198,20 @@ void escapeIsBack(forms::Apotelesma &f)
     });
 }
 
+// The program's icon, looked up in the icon theme when the first window that a window manager
+// decorates is made, not at start: the introduction shows none, and the lookup (several
+// milliseconds) would only keep it from the screen.
+void showProgramIcon()
+{
+    static bool shown = false;
+    if (!std::exchange(shown, true))
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("skiafoto")));
+}
+
 void wire(FormId id)
 {
+    if (id != FormId::eisagogiki)
+        showProgramIcon();
     attachReadout(id);
     attachExport(id);
     switch (id) {

@@ -100,9 +100,19 @@ QString greekSerifFamily()
 Eisagogiki::Eisagogiki()
     : Form(QCoreApplication::translate("Eisagogiki", "ΕΙΣΑΓΩΓΗ"))
 {
-    // A borderless ordinary window kept below the others: the windows shown after it lie on top
-    // of it under every window manager (one that keeps tool windows above the others too).
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+    // A borderless window under the windows shown after it. Where the X server's stacking is
+    // what shows, the window manager is bypassed (override-redirect): window managers that ignore
+    // the request for no border (twm, fvwm) or put a title bar on it and move it (awesome) cannot
+    // frame it or move it off its place, none lists it in a task bar, none raises it when it is
+    // clicked, and the program stacks it and focuses it itself: on top with the keyboard at
+    // start, lowered under the four windows by CONTINUE. A compositing manager paints in its own
+    // order and may keep unmanaged windows above the managed ones (metacity does): there it
+    // stays a window the manager keeps below the others, and those window managers honour the
+    // request for no border. An ordinary window either way: window managers keep tool windows
+    // above the others.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint
+                   | (platform::compositorRuns() ? Qt::WindowStaysOnBottomHint
+                                                 : Qt::X11BypassWindowManagerHint));
     platform::keepOutOfTaskBar(*this);
     setDesignArea(0, 0, 4680, 3135);
     setBackColor(RGB(224, 224, 224));

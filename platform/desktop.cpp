@@ -261,6 +261,20 @@ void followFrameExtents(QWidget &w, std::function<void()> changed)
     std::free(attributes);
 }
 
+bool compositorRuns()
+{
+    const X11 x = x11();
+    if (!x.connection)
+        return false;
+    // The manager of the first screen, whose root the program uses.
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        x.connection, xcb_get_selection_owner(x.connection, atom(x.connection, "_NET_WM_CM_S0")),
+        nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
 void keepOutOfTaskBar(QWidget &w)
 {
     const X11 x = x11();
@@ -288,6 +302,11 @@ QMargins frameMargins(QWidget &w)
 void prepareFrames() { }
 
 void followFrameExtents(QWidget &, std::function<void()>) { }
+
+bool compositorRuns()
+{
+    return false;
+}
 
 void keepOutOfTaskBar(QWidget &) { }
 

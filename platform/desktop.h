@@ -45,6 +45,10 @@ void prepareFrames();
 /// again after w's native window was made anew.
 void followFrameExtents(QWidget &w, std::function<void()> changed);
 
+/// Whether a compositing manager paints the screen, in an order of its own (X11: the selection
+/// _NET_WM_CM_S<screen> has an owner). False elsewhere.
+bool compositorRuns();
+
 /// Keeps the top-level window w out of the task bar and the pager (_NET_WM_STATE_SKIP_TASKBAR,
 /// _NET_WM_STATE_SKIP_PAGER on X11; nothing elsewhere). Call it before w is first shown.
 void keepOutOfTaskBar(QWidget &w);

@@ -11,7 +11,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numbers>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace platform {
 
@@ -90,6 +95,29 @@ void keepLastOfEach(std::vector<DrawOp> &ops, std::size_t from)
         ++out;
     }
     ops.erase(ops.begin() + std::ptrdiff_t(out), ops.end());
+// An image of a window's drawing, not yet filled. One the size of a screen is laid in the
+// kernel's huge pages (Linux's transparent huge pages, where the system allows them on request):
+// its first fill then touches a few pages instead of thousands, each a page fault, which on
+// some virtual machines took about 30 ms for 1920 x 1080 pixels, the longest step of the
+// program's start. Smaller images, for which the rounding up to whole huge pages would cost more
+// memory than it saves, are Qt's own.
+QImage blankImage(QSize size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    const auto bytesPerLine = std::size_t(size.width()) * 4;
+    const std::size_t bytes = bytesPerLine * std::size_t(size.height());
+    if (bytes >= 2 * kHugePage) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        if (void *data = std::aligned_alloc(kHugePage, rounded)) {
+            ::madvise(data, rounded, MADV_HUGEPAGE);
+            return QImage(static_cast<uchar *>(data), size.width(), size.height(),
+                          qsizetype(bytesPerLine), QImage::Format_RGB32,
+                          [](void *memory) { std::free(memory); }, data);
+        }
+    }
+#endif
+    return QImage(size, QImage::Format_RGB32);
 }
 
 } // namespace
@@ -232,8 +260,8 @@ void Surface::ensureImage()
         return;
     }
     endPainting();
-    QImage grown(wanted.expandedTo(m_image.devicePixelRatio() == dpr ? m_image.size() : QSize()),
-                 QImage::Format_RGB32);
+    QImage grown = blankImage(
+        wanted.expandedTo(m_image.devicePixelRatio() == dpr ? m_image.size() : QSize()));
     grown.setDevicePixelRatio(dpr);
     grown.fill(toQColor(m_backColor));
     if (!m_image.isNull()) {

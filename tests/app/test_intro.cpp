@@ -4,9 +4,12 @@
 #include "../cylindrical/fixture.h"
 #include "kernel/numeric.h"
 #include "kernel/tangents.h"
+#include "platform/desktop.h"
+
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 #include <map>
@@ -139,4 +142,22 @@ TEST_F(IntroTest, ContinueOpensTheStandardView)
     EXPECT_TRUE(forms::diagrlinear().isVisible());
     EXPECT_TRUE(intro.isVisible());
     EXPECT_FALSE(opsOf(forms::apotelesma(), DrawOp::Box).empty());
+}
+
+TEST_F(IntroTest, BorderlessOrdinaryWindowThatNoWindowManagerManagesWithoutACompositor)
+{
+    // Without a compositing manager (the offscreen platform has none) the window manager is
+    // bypassed, so that none frames the introduction, moves it or raises it when it is clicked;
+    // an ordinary window still, not a tool window that window managers keep above the others.
+    auto &intro = forms::eisagogiki();
+    ASSERT_FALSE(platform::compositorRuns());
+    EXPECT_EQ(intro.windowType(), Qt::Window);
+    EXPECT_TRUE(intro.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(intro.windowFlags() & Qt::X11BypassWindowManagerHint);
+    EXPECT_FALSE(intro.windowFlags() & Qt::WindowStaysOnTopHint);
+    // The native window carries the same request.
+    intro.showForm();
+    ASSERT_NE(intro.windowHandle(), nullptr);
+    EXPECT_TRUE(intro.windowHandle()->flags() & Qt::X11BypassWindowManagerHint);
+    EXPECT_TRUE(intro.windowHandle()->flags() & Qt::FramelessWindowHint);
 }

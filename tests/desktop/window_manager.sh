@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X server with a real window manager, checked through the X
-# server's own answers: after CONTINUE, CALCULATIONS, ZOOM and BACK the four windows lie above
-# the introduction (_NET_CLIENT_LIST_STACKING), the cylindrical-sources window is the active one
-# (_NET_ACTIVE_WINDOW), and each outer frame (client area plus _NET_FRAME_EXTENTS) fills its
-# quarter of the work area (_NET_WORKAREA), in the zoom view the cylindrical-sources window all
-# of it; the titles are the captions; CALCULATIONS leaves the windows it redraws pixel for pixel
-# as they were. A table: openbox and icewm (which has a task bar), each at 1920 x 1080 and
-# 1366 x 768, and fluxbox (a task bar, and frames it reports late).
+# server's own answers. The introduction: no frame (a child of the root itself) over the work
+# area (_NET_WORKAREA, the screen where no window manager tells one), out of the window
+# manager's list of clients and so of the task bar, with the keyboard: Space, Return or a click
+# presses CONTINUE, the row says which. After CONTINUE, CALCULATIONS, ZOOM and BACK the four
+# windows lie above the introduction (the root's children in their stacking order), the
+# cylindrical-sources window is the active one (_NET_ACTIVE_WINDOW), and each outer frame (client
+# area plus _NET_FRAME_EXTENTS) fills its quarter of the work area, in the zoom view the
+# cylindrical-sources window all of it; the titles are the captions; CALCULATIONS leaves the
+# windows it redraws pixel for pixel as they were; a click on the introduction, once a window is
+# minimised, leaves the four above it. A table: openbox and icewm (which has a task bar), each
+# at 1920 x 1080 and 1366 x 768, and twm (no freedesktop hints: the introduction and the
+# stacking only) at 1920 x 1080, and fluxbox (a task bar, and frames it reports only after it has
+# shown a window) at 1366 x 768.
 #
 # Names in this file: none transliterated.
 #
@@ -17,7 +23,7 @@ set -u
 program=$1
 source "$(dirname "$0")/../support/xserver.sh"
 
-for tool in Xvfb openbox icewm fluxbox xdotool xprop xwininfo import compare; do
+for tool in Xvfb openbox icewm fluxbox twm xdotool xprop xwininfo import compare; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (tools/setup.sh installs it)"
     exit 77
@@ -47,7 +53,7 @@ fail() {
 
 # until <tries of 0.1 s> <command...>: runs the command until it succeeds.
 until_ok() {
-  local tries=$1
+  local tries=$1 t
   shift
   for ((t = 0; t < tries; t++)); do
     "$@" && return 0
@@ -60,7 +66,38 @@ title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(
 stacking() { xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,//g'; }
 active() { xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/^.*# //'; }
 count_clients() { [ "$(stacking | wc -w)" -eq "$1" ]; }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+ewmh() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# A window manager without the freedesktop hints is up once it has made its first windows.
+wm_running() { ewmh || [ "$(xwininfo -root -children | awk '/children/ {print $1}')" -gt 0 ]; }
+hex() { printf '0x%x' "$1"; }
+# The visible window of a title, empty when there is none.
+named() {
+  local w
+  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+  [ -n "$w" ] && hex "$w"
+}
+# The child of the root that holds a window: the window manager's frame around it, or the
+# window itself when nothing frames it.
+toplevel_of() {
+  local w=$1 parent
+  while parent=$(xwininfo -tree -id "$w" | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+    [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    w=$parent
+  done
+  echo "$w"
+}
+# The place of a child of the root in the stacking order, 1 at the top (xwininfo lists them
+# from the top).
+place_of() { xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}' | grep -n -x -m1 "$1" | cut -d: -f1; }
+# below_four <after what>: the introduction lies under each of the four windows.
+below_four() {
+  local i j t
+  i=$(place_of "$intro")
+  for t in "${titles[@]}"; do
+    j=$(place_of "$(toplevel_of "${id[$t]}")")
+    [ -n "$i" ] && [ -n "$j" ] && [ "$j" -lt "$i" ] || fail "after $1 the introduction lies above '$t'"
+  done
+}
 
 # The outer frame of a window: x y width height.
 outer() {
@@ -95,8 +132,35 @@ settled() {
   return 1
 }
 
+# click_introduction: with the graph window (top right) minimised, a click on the part of the
+# introduction it uncovers leaves the four windows above it.
+click_introduction() {
+  [ "$click" = yes ] || return 0
+  local g=${id[Intensity of light for linear source]} sw sh x y
+  read -r sw sh < <(xwininfo -root | awk '/^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print w, h}')
+  xdotool windowminimize "$g"
+  x=$((sw * 3 / 4)) y=$((sh / 4))
+  # Moved once: a pointer moved with --sync to where it already is waits for ever.
+  xdotool mousemove --sync 1 1
+  xdotool mousemove "$x" "$y"
+  under() { [ "$(hex "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')")" = "$intro" ]; }
+  until_ok 50 under || { fail "minimising the graph window uncovers no introduction at $x, $y"; return; }
+  xdotool click 1
+  sleep 0.5
+  below_four "a click on the introduction"
+}
+
 check_screen() {
-  manager=$1 size=$2
+  run_row "$@"
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null
+    wait "${pids[i]}" 2>/dev/null
+  done
+  pids=()
+}
+
+run_row() {
+  manager=$1 size=$2 press=$3 click=$4
   if ! start_x_server "$scratch" "$size"; then
     echo "SKIP: Xvfb does not start here"
     exit 77
@@ -111,12 +175,18 @@ check_screen() {
 
   "$program" >"$scratch/program.log" 2>&1 &
   pids+=($!)
-  until_ok 200 count_clients 1 || { fail "the introduction did not appear"; return; }
   local intro
-  intro=$(stacking)
-  [ "$(title_of "$intro")" = "ΕΙΣΑΓΩΓΗ" ] || fail "introduction's title: '$(title_of "$intro")'"
-  xprop -id "$intro" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-    fail "the introduction is listed in the task bar"
+  intro_up() { [ -n "$(named 'ΕΙΣΑΓΩΓΗ')" ]; }
+  until_ok 200 intro_up || { fail "the introduction did not appear"; return; }
+  intro=$(named 'ΕΙΣΑΓΩΓΗ')
+  root=$(xwininfo -root | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+  [ "$(toplevel_of "$intro")" = "$intro" ] ||
+    fail "the introduction has a frame: $(xwininfo -id "$(toplevel_of "$intro")" | grep -E 'Width|Height')"
+  if ewmh; then
+    xprop -root _NET_CLIENT_LIST | grep -q "$intro" &&
+      ! xprop -id "$intro" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
+      fail "the introduction is listed in the task bar"
+  fi
   # Window managers of the GNOME family keep utility (tool) windows above the others.
   xprop -id "$intro" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_NORMAL$' ||
     fail "the introduction is a $(xprop -id "$intro" _NET_WM_WINDOW_TYPE)"
@@ -124,15 +194,38 @@ check_screen() {
     fail "window class: $(xprop -id "$intro" WM_CLASS)"
 
   local wx wy ww wh
-  read -r wx wy ww wh < <(xprop -root -notype _NET_WORKAREA |
-    sed 's/^_NET_WORKAREA = //' | tr -d ',' | cut -d' ' -f1-4)
+  if ewmh; then
+    read -r wx wy ww wh < <(xprop -root -notype _NET_WORKAREA |
+      sed 's/^_NET_WORKAREA = //' | tr -d ',' | cut -d' ' -f1-4)
+  else
+    read -r ww wh < <(xwininfo -root | awk '/^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print w, h}')
+    wx=0 wy=0
+  fi
   until_ok 50 test "$(outer "$intro")" = "$wx $wy $ww $wh" ||
     fail "the introduction covers $(outer "$intro"), not the work area $wx $wy $ww $wh"
 
   # CONTINUE stands at 1680, 5520 twips and is 3855 x 615 twips: its middle at 96 dots per inch.
-  xdotool mousemove --sync $((1680 * 96 / 1440 + 3855 * 96 / 2880)) \
-    $((5520 * 96 / 1440 + 615 * 96 / 2880)) click 1
-  until_ok 300 count_clients 5 || { fail "CONTINUE did not show four windows"; return; }
+  # The keys reach it only if the introduction has the keyboard.
+  case $press in
+  click)
+    xdotool mousemove --sync $((1680 * 96 / 1440 + 3855 * 96 / 2880)) \
+      $((5520 * 96 / 1440 + 615 * 96 / 2880)) click 1 ;;
+  *) xdotool key "$press" ;;
+  esac
+  titles=("CYLINDRICAL SOURCES" "Intensity of light for linear source" "Linear Source" "INTENSITY OF LIGHT ")
+  four_shown() {
+    local t
+    for t in "${titles[@]}"; do [ -n "$(named "$t")" ] || return 1; done
+  }
+  until_ok 300 four_shown || { fail "CONTINUE ($press) did not show four windows"; return; }
+  declare -A id
+  for t in "${titles[@]}"; do id[$t]=$(named "$t"); done
+  below_four CONTINUE
+  if ! ewmh; then
+    click_introduction
+    return
+  fi
+  until_ok 100 count_clients 4 || fail "the window manager lists $(stacking | wc -w) windows, not four"
 
   declare -A expected
   local hw=$(((ww + 1) / 2)) hh=$(((wh + 1) / 2))
@@ -141,19 +234,12 @@ check_screen() {
   expected["Linear Source"]="$wx $((wy + hh)) $hw $((wh - hh))"
   expected["INTENSITY OF LIGHT "]="$((wx + hw)) $((wy + hh)) $((ww - hw)) $((wh - hh))"
 
-  windows=()
-  local order
-  read -r -a order < <(stacking)
-  [ "${order[0]}" = "$intro" ] || fail "the introduction is not at the bottom: ${order[*]}"
-  declare -A id
-  for w in "${order[@]:1}"; do
-    windows+=("$w")
+  windows=("${id[@]}")
+  for w in $(stacking); do
     local t
     t=$(title_of "$w")
     [ -n "${expected[$t]+set}" ] || fail "a window titled '$t'"
-    id[$t]=$w
   done
-  [ ${#id[@]} -eq 4 ] || fail "titles: $(for w in "${windows[@]}"; do echo -n "'$(title_of "$w")' "; done)"
   local a=${id[CYLINDRICAL SOURCES]}
 
   frames_in_place() {
@@ -171,7 +257,7 @@ check_screen() {
     fi
     until_ok 50 test "$(active)" = "$a" ||
       fail "after $1 the active window is '$(title_of "$(active)")', not CYLINDRICAL SOURCES"
-    [ "$(stacking | cut -d' ' -f1)" = "$intro" ] || fail "after $1 the introduction rose: $(stacking)"
+    below_four "$1"
   }
   where CONTINUE
   settled || fail "the windows keep changing after CONTINUE"
@@ -217,26 +303,28 @@ check_screen() {
     fail "after ZOOM the cylindrical-sources window's frame is $(outer "$a"), not $wx $wy $ww $wh"
   until_ok 50 test "$(active)" = "$a" ||
     fail "after ZOOM the active window is '$(title_of "$(active)")', not CYLINDRICAL SOURCES"
-  [ "$(stacking | cut -d' ' -f1)" = "$intro" ] || fail "after ZOOM the introduction rose: $(stacking)"
+  below_four ZOOM
   xdotool mousemove --sync --window "$a" 20 $((3720 * 96 / 1440 + 14)) click 1
-  until_ok 100 count_clients 5 || fail "BACK did not show the graph window again"
+  until_ok 100 count_clients 4 || fail "BACK did not show the graph window again"
   settled || fail "the windows keep changing after BACK"
   where BACK
-
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
-  pids=()
+  click_introduction
+  [ "$(active)" = "$a" ] ||
+    fail "after a click on the introduction the active window is '$(title_of "$(active)")'"
 }
 
-# fluxbox reports a window's frame only after it has shown it: the windows drawn on the frame
-# they stood on are placed and drawn again.
-for row in "openbox 1920x1080" "openbox 1366x768" "icewm 1920x1080" "icewm 1366x768" \
-  "fluxbox 1366x768"; do
-  read -r manager size <<<"$row"
-  check_screen "$manager" "$size"
-done
+# window manager, screen, how CONTINUE is pressed, whether the introduction is clicked after a
+# window is minimised (under icewm the spot stays covered: not yet understood)
+while read -r manager size press click; do
+  check_screen "$manager" "$size" "$press" "$click" </dev/null
+done <<'TABLE'
+openbox 1920x1080 space yes
+openbox 1366x768 click yes
+icewm 1920x1080 Return no
+icewm 1366x768 click no
+twm 1920x1080 space yes
+fluxbox 1366x768 click yes
+TABLE
 
 if [ $failures -gt 0 ]; then
   echo "$failures failure(s)"
