@@ -95,6 +95,8 @@ void keepLastOfEach(std::vector<DrawOp> &ops, std::size_t from)
         ++out;
     }
     ops.erase(ops.begin() + std::ptrdiff_t(out), ops.end());
+}
+
 // An image of a window's drawing, not yet filled. One the size of a screen is laid in the
 // kernel's huge pages (Linux's transparent huge pages, where the system allows them on request):
 // its first fill then touches a few pages instead of thousands, each a page fault, which on
