@@ -106,8 +106,8 @@ TEST_F(GoldenTest, EveryWindowIsDrawnAsItWas)
             QFile f(QStringLiteral(SKIAFOTO_GOLDEN_DIR "/") + file);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }());
-        ASSERT_FALSE(golden.isNull()) << "no golden picture " << file.toStdString()
-                                      << ": make it with SKIAFOTO_GOLDEN_OUT";
+        ASSERT_FALSE(golden.isNull())
+            << "no golden picture " << file.toStdString() << ": make it with SKIAFOTO_GOLDEN_OUT";
         const QImage now = read(png);
         ASSERT_EQ(now.size(), golden.size());
         int differing = 0;
