@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source tree> -P CheckLayers.cmake: fails when a folder includes a header of a
-# layer above it, or of a sibling, and when kernel/ includes a Qt header. The layers, lowest
-# first: kernel < platform < forms < {cylindrical, linear} < app; cli may include kernel only.
+# layer above it, or of a sibling, and when kernel/ or model/ includes a Qt header. The layers,
+# lowest first: kernel < model < platform < forms < {cylindrical, linear} < app; cli may include
+# kernel only.
 # Includes are read as written: "dir/file.h" and <dir/file.h> name the folder dir of the tree
 # (the targets put the tree's root on the include path), "file.h" and "../dir/file.h" are taken
 # relative to the including file.
@@ -10,13 +11,14 @@ if(NOT DEFINED ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckLayers.cmake")
 endif()
 
-set(layers kernel platform forms cylindrical linear app cli)
+set(layers kernel model platform forms cylindrical linear app cli)
 set(allowed_kernel kernel)
-set(allowed_platform platform kernel)
-set(allowed_forms forms platform kernel)
-set(allowed_cylindrical cylindrical forms platform kernel)
-set(allowed_linear linear forms platform kernel)
-set(allowed_app app cylindrical linear forms platform kernel)
+set(allowed_model model kernel)
+set(allowed_platform platform model kernel)
+set(allowed_forms forms platform model kernel)
+set(allowed_cylindrical cylindrical forms platform model kernel)
+set(allowed_linear linear forms platform model kernel)
+set(allowed_app app cylindrical linear forms platform model kernel)
 set(allowed_cli cli kernel)
 
 set(violations "")
@@ -32,8 +34,8 @@ foreach(layer IN LISTS layers)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"].*$" "\\1" delimiter "${line}")
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"].*$" "\\2" header "${line}")
 
-      if(layer STREQUAL "kernel" AND header MATCHES "^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]*\\.h)$")
-        string(APPEND violations "  ${shown}: the kernel includes the Qt header <${header}>\n")
+      if(layer MATCHES "^(kernel|model)$" AND header MATCHES "^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|q[a-z0-9_]*\\.h)$")
+        string(APPEND violations "  ${shown}: ${layer}/ includes the Qt header <${header}>\n")
         continue()
       endif()
 
@@ -62,6 +64,6 @@ if(files_read EQUAL 0)
   message(FATAL_ERROR "no source files found below ${ROOT}")
 endif()
 if(NOT violations STREQUAL "")
-  message(FATAL_ERROR "includes against the layers (kernel < platform < forms < {cylindrical, linear} < app; cli: kernel only):\n${violations}")
+  message(FATAL_ERROR "includes against the layers (kernel < model < platform < forms < {cylindrical, linear} < app; cli: kernel only):\n${violations}")
 endif()
 message(STATUS "layers hold: ${files_read} files read")

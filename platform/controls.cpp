@@ -233,24 +233,23 @@ void ScrollBar::mirrorStep(int action)
     // mirroring it about the value would leave a thumb at the end stuck there.
     if (m_min <= m_max)
         return;
-    int step = 0;
+    const model::ScrollRange r = range();
     switch (action) {
     case SliderSingleStepAdd:
-        step = -singleStep();
+        setSliderPosition(r.arrow(value(), 1));
         break;
     case SliderSingleStepSub:
-        step = singleStep();
+        setSliderPosition(r.arrow(value(), -1));
         break;
     case SliderPageStepAdd:
-        step = -pageStep();
+        setSliderPosition(r.page(value(), 1));
         break;
     case SliderPageStepSub:
-        step = pageStep();
+        setSliderPosition(r.page(value(), -1));
         break;
     default:
-        return;
+        break;
     }
-    setSliderPosition(std::clamp(value() + step, minimum(), maximum()));
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)
@@ -259,17 +258,17 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
-        setValue(v + towardsMin());
+        setValue(range().arrow(v, -1));
         break;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        setValue(v - towardsMin());
+        setValue(range().arrow(v, 1));
         break;
     case Qt::Key_PageUp:
-        setValue(v + towardsMin() * pageStep());
+        setValue(range().page(v, -1));
         break;
     case Qt::Key_PageDown:
-        setValue(v - towardsMin() * pageStep());
+        setValue(range().page(v, 1));
         break;
     case Qt::Key_Home:
         setValue(m_min);
@@ -301,7 +300,7 @@ void ScrollBar::wheelEvent(QWheelEvent *event)
     m_wheelRest -= notches * 120;
     const int lines = std::max(1, QApplication::wheelScrollLines());
     const int step = std::clamp(lines * singleStep(), 1, std::max(1, pageStep()));
-    setValue(value() + towardsMin() * notches * step);
+    setValue(range().moved(value(), -notches, step));
     event->accept();
 }
 
@@ -344,17 +343,17 @@ QMenu *ScrollBar::contextMenu(QPoint at)
     menu->addSeparator();
     act(text(QT_TRANSLATE_NOOP("ScrollBar", "Page left"),
              QT_TRANSLATE_NOOP("ScrollBar", "Page up")),
-        [](const ScrollBar &b) { return b.value() + b.towardsMin() * b.pageStep(); });
+        [](const ScrollBar &b) { return b.range().page(b.value(), -1); });
     act(text(QT_TRANSLATE_NOOP("ScrollBar", "Page right"),
              QT_TRANSLATE_NOOP("ScrollBar", "Page down")),
-        [](const ScrollBar &b) { return b.value() - b.towardsMin() * b.pageStep(); });
+        [](const ScrollBar &b) { return b.range().page(b.value(), 1); });
     menu->addSeparator();
     act(text(QT_TRANSLATE_NOOP("ScrollBar", "Scroll left"),
              QT_TRANSLATE_NOOP("ScrollBar", "Scroll up")),
-        [](const ScrollBar &b) { return b.value() + b.towardsMin() * b.singleStep(); });
+        [](const ScrollBar &b) { return b.range().arrow(b.value(), -1); });
     act(text(QT_TRANSLATE_NOOP("ScrollBar", "Scroll right"),
              QT_TRANSLATE_NOOP("ScrollBar", "Scroll down")),
-        [](const ScrollBar &b) { return b.value() - b.towardsMin() * b.singleStep(); });
+        [](const ScrollBar &b) { return b.range().arrow(b.value(), 1); });
     return menu;
 }
 

@@ -5,6 +5,7 @@
 // Names in this file: none transliterated.
 #pragma once
 
+#include "model/scrollrange.h"
 #include "surface.h"
 
 #include <QCheckBox>
@@ -56,6 +57,8 @@ public:
     void setMinMax(int min, int max);
     int min() const { return m_min; }
     int max() const { return m_max; }
+    /// The ends and steps as the program reads them, in screen terms.
+    model::ScrollRange range() const { return {m_min, m_max, singleStep(), pageStep()}; }
     void setLargeChange(int step) { setPageStep(step); }
     int largeChange() const { return pageStep(); }
     /// Writes the value, limited to the range; a different value raises change() before this
@@ -87,7 +90,6 @@ protected:
 private:
     void mirrorStep(int action);
     void follow(int position);
-    int towardsMin() const { return m_min > m_max ? 1 : -1; }
 
     int m_min = 0;
     int m_max = 100;

@@ -28,7 +28,12 @@ set(cases
   "the forms include the kernel|forms/a.cpp|#include \"kernel/report.h\"|accept"
   "the kernel includes the standard library|kernel/a.cpp|#include <queue>|accept"
   "the kernel includes itself|kernel/a.cpp|#include \"kernel/numeric.h\"|accept"
-  "the command line includes the kernel|cli/a.cpp|#include \"kernel/angles.h\"|accept")
+  "the command line includes the kernel|cli/a.cpp|#include \"kernel/angles.h\"|accept"
+  "the model includes a Qt class|model/a.h|#include <QScrollBar>|refuse"
+  "the model includes the platform|model/a.cpp|#include \"platform/controls.h\"|refuse"
+  "the model includes the kernel|model/a.cpp|#include \"kernel/numeric.h\"|accept"
+  "the platform includes the model|platform/a.cpp|#include \"model/scrollrange.h\"|accept"
+  "the kernel includes the model|kernel/a.cpp|#include \"model/scrollrange.h\"|refuse")
 
 set(failures "")
 set(n 0)
