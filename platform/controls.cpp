@@ -210,14 +210,13 @@ void ScrollBar::paintEvent(QPaintEvent *event)
 void ScrollBar::setMinMax(int min, int max)
 {
     const QSignalBlocker quiet(this);
-    m_min = std::clamp(min, int(std::numeric_limits<short>::min()),
-                       int(std::numeric_limits<short>::max()));
-    m_max = std::clamp(max, int(std::numeric_limits<short>::min()),
-                       int(std::numeric_limits<short>::max()));
-    setRange(std::min(m_min, m_max), std::max(m_min, m_max));
+    const model::ScrollRange r(min, max);
+    m_min = r.min();
+    m_max = r.max();
+    setRange(r.lowest(), r.highest());
     // The end that reads Min is always the left (top) one; with Min above Max that is Qt's maximum.
-    setInvertedAppearance(m_min > m_max);
-    setInvertedControls(m_min > m_max);
+    setInvertedAppearance(r.reversed());
+    setInvertedControls(r.reversed());
 }
 
 void ScrollBar::setValue(int v)
@@ -231,9 +230,9 @@ void ScrollBar::mirrorStep(int action)
     // so that the thumb moves the way the arrow or the trough click points. The step is taken
     // from the value, which has not moved yet: the slider position has been clamped already, so
     // mirroring it about the value would leave a thumb at the end stuck there.
-    if (m_min <= m_max)
-        return;
     const model::ScrollRange r = range();
+    if (!r.reversed())
+        return;
     switch (action) {
     case SliderSingleStepAdd:
         setSliderPosition(r.arrow(value(), 1));
