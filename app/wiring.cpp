@@ -3,16 +3,16 @@
 #include "wiring.h"
 
 #include "accessibility.h"
-#include "apotelesma_events.h"
-#include "eisagogiki.h"
+#include "handlers/apotelesma_events.h"
+#include "handlers/connect.h"
 #include "export.h"
 #include "forms/forms.h"
-#include "grafiki_events.h"
 #include "kernel/report.h"
 #include "language.h"
-#include "linearsource_events.h"
 #include "platform/desktop.h"
+#include "platform/application.h"
 #include "platform/form.h"
+#include "platform/views.h"
 #include "readout.h"
 
 #include <QApplication>
@@ -33,9 +33,14 @@ namespace {
 using forms::FormId;
 using platform::ScrollBar;
 
-template<class Control, class Signal> void on(Control *control, Signal signal, void (*handler)())
+using platform::Button;
+using platform::OptionButton;
+using platform::viewOf;
+
+// The window that shows a model window.
+platform::Form &shown(model::Form &form)
 {
-    QObject::connect(control, signal, control, handler);
+    return *viewOf(form);
 }
 
 // Closing the introduction or the cylindrical-sources window with its border box ends the
@@ -121,7 +126,7 @@ template<class Control, class Signal> void thenFocusApotelesma(Control *control,
 {
     QObject::connect(control, signal, control, [] {
         if (!platform::programEnded())
-            keepFocusIn(forms::apotelesma());
+            keepFocusIn(shown(forms::apotelesma()));
     });
 }
 
@@ -138,63 +143,28 @@ void rebuildOnNewFrame(platform::Form &window)
         QTimer::singleShot(0, [] {
             pending = false;
             if (!platform::programEnded() && forms::apotelesma().isVisible())
-                rebuild();
+                handlers::rebuild();
         });
     });
 }
 
-void wireLinearsource()
-{
-    auto &f = forms::linearsource();
-    on(f.thesiothoni, &ScrollBar::change, thesiothoni_Change);
-    on(f.thesiempodio, &ScrollBar::change, thesiempodio_Change);
-    on(f.diastasiemp, &ScrollBar::change, diastasiemp_Change);
-    on(f.diastasipigis, &ScrollBar::change, diastasipigis_Change);
-}
-
-void wireApotelesma()
+void focusAfterClicks()
 {
     auto &f = forms::apotelesma();
-    using platform::Button;
-    using platform::CheckBox;
-    using platform::OptionButton;
-    on(f.aktina, &ScrollBar::change, aktina_Change);
-    on(f.xkentro, &ScrollBar::change, xkentro_Change);
-    on(f.ykentro, &ScrollBar::change, ykentro_Change);
-    on(f.ykentro2, &ScrollBar::change, ykentro2_Change);
-    on(f.megethos, &ScrollBar::change, megethos_Change);
-    on(f.thesiy, &ScrollBar::change, thesiy_Change);
-    on(f.piges2, &CheckBox::clickEvent, piges2_Click);
-    on(f.xromata, &CheckBox::clickEvent, xromata_Click);
-    on(f.xaitham, &CheckBox::clickEvent, xaitham_Click);
-    on(f.synolikofos, &OptionButton::clickEvent, synolikofos_Click);
-    on(f.epimerous, &OptionButton::clickEvent, epimerous_Click);
-    on(f.Command1, &Button::clickEvent, Command1_Click);
-    on(f.Command2, &Button::clickEvent, Command2_Click);
-    on(f.Command3, &Button::clickEvent, Command3_Click);
-    on(f.Command4, &Button::clickEvent, Command4_Click);
-    thenFocusApotelesma(f.synolikofos, &OptionButton::clickEvent);
-    thenFocusApotelesma(f.epimerous, &OptionButton::clickEvent);
-    thenFocusApotelesma(f.Command2, &Button::clickEvent);
-    thenFocusApotelesma(f.Command3, &Button::clickEvent);
-    thenFocusApotelesma(f.Command4, &Button::clickEvent);
-}
-
-// A dragged thumb runs its bar's handler at each value it passes, so that the scene follows
-// the hand; the bar's change on release then runs it once more, as for any drag.
-void followDrags(QWidget &window)
-{
-    for (ScrollBar *bar : window.findChildren<ScrollBar *>())
-        QObject::connect(bar, &ScrollBar::dragged, bar, &ScrollBar::change);
+    thenFocusApotelesma(viewOf(f.synolikofos), &OptionButton::clickEvent);
+    thenFocusApotelesma(viewOf(f.epimerous), &OptionButton::clickEvent);
+    thenFocusApotelesma(viewOf(f.Command2), &Button::clickEvent);
+    thenFocusApotelesma(viewOf(f.Command3), &Button::clickEvent);
+    thenFocusApotelesma(viewOf(f.Command4), &Button::clickEvent);
 }
 
 // Escape in the zoom view does what BACK does.
 void escapeIsBack(forms::Apotelesma &f)
 {
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &f);
-    QObject::connect(escape, &QShortcut::activated, &f, [&f] {
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &shown(f));
+    QObject::connect(escape, &QShortcut::activated, &shown(f), [&f] {
         if (forms::zoomflag == -1 && f.Command3->isVisible())
-            f.Command3->click();
+            viewOf(f.Command3)->click();
     });
 }
 
@@ -210,34 +180,28 @@ void showProgramIcon()
 
 void wire(FormId id)
 {
+    model::Form &form = *forms::formOf(id);
+    platform::makeView(form);
     if (id != FormId::eisagogiki)
         showProgramIcon();
     attachReadout(id);
     attachExport(id);
     switch (id) {
     case FormId::eisagogiki:
-        on(forms::eisagogiki().Command1, &platform::Button::clickEvent, eisagogiki_Command1_Click);
-        thenFocusApotelesma(forms::eisagogiki().Command1, &platform::Button::clickEvent);
-        endOnClose(forms::eisagogiki());
+        thenFocusApotelesma(viewOf(forms::eisagogiki().Command1), &Button::clickEvent);
+        endOnClose(shown(form));
         break;
     case FormId::apotelesma:
         keepFocus();
-        rebuildOnNewFrame(forms::apotelesma());
-        wireApotelesma();
-        endOnClose(forms::apotelesma());
-        followDrags(forms::apotelesma());
+        rebuildOnNewFrame(shown(form));
+        focusAfterClicks();
+        endOnClose(shown(form));
         escapeIsBack(forms::apotelesma());
         break;
     case FormId::linearsource:
-        rebuildOnNewFrame(forms::linearsource());
-        wireLinearsource();
-        followDrags(forms::linearsource());
-        break;
     case FormId::grafiki:
-        rebuildOnNewFrame(forms::grafiki());
-        break;
     case FormId::diagrlinear:
-        rebuildOnNewFrame(forms::diagrlinear());
+        rebuildOnNewFrame(shown(form));
         break;
     }
     makeAccessible(id);
@@ -253,10 +217,18 @@ public:
 
 void wireForms()
 {
-    forms::setCreatedHandler(wire);
-    forms::setLoadHandler(FormId::eisagogiki, eisagogiki_Form_Load);
-    forms::setLoadHandler(FormId::apotelesma, apotelesma_Form_Load);
-    forms::setLoadHandler(FormId::grafiki, grafiki_Form_Load);
+    static bool wired = false;
+    if (std::exchange(wired, true))
+        return;
+    handlers::connectHandlers();
+    forms::addCreatedHandler(wire);
+    // The windows go before the model's windows they show, and all of them before the
+    // application object.
+    forms::addDestroyingHandler([](FormId id) {
+        if (model::Form *form = forms::formOf(id))
+            delete viewOf(*form);
+    });
+    platform::Application::atEnd(forms::unloadAll);
 }
 
 void showKernelMessages()
@@ -269,7 +241,7 @@ void start()
 {
     auto &intro = forms::eisagogiki();
     intro.showForm();
-    intro.activateWindow();
+    shown(intro).activateWindow();
     platform::prepareFrames();
 }
 

@@ -20,6 +20,7 @@ file(MAKE_DIRECTORY "${WORK}" "${qm_dir}")
 set(merged "${WORK}/${name}")
 file(COPY_FILE "${TS}" "${merged}")
 execute_process(COMMAND "${LUPDATE}" -silent -no-obsolete -locations none -extensions cpp,h
+                        -tr-function-alias QT_TRANSLATE_NOOP+=SKIAFOTO_TRANSLATE_NOOP
                         ${SOURCES} -ts "${merged}"
                 RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(failed)

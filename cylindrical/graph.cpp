@@ -5,13 +5,13 @@
 #include "scene_parts.h"
 
 #include "kernel/numeric.h"
-#include "platform/format.h"
+#include "model/format.h"
 
 #include <cmath>
 
 namespace cylindrical {
 
-void graphFrame(platform::Surface &s, double k)
+void graphFrame(model::Surface &s, double k)
 {
     s.scale(-0.3, kFrameHalf * k, 1.1, -kFrameHalf * k);
     s.line(-1, 0, 1, 0);
@@ -23,7 +23,7 @@ double logdeka(double x)
     return std::log(x) / std::log(10.0);
 }
 
-void axones(platform::Surface &t, double xmax, double xmin, double ymax, double ymin)
+void axones(model::Surface &t, double xmax, double xmin, double ymax, double ymin)
 {
     t.line(xmin, 0, xmax, 0);
     t.line(0, ymin, 0, ymax);
@@ -47,7 +47,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         x += xstep;
         if (d % xper == 0) {
             t.line(x, -tx, x, tx);
-            platform::printAt(t, x, tx, platform::format(x, "0.00"));
+            model::printAt(t, x, tx, model::format(x, "0.00"));
         }
     }
     double y = 0;
@@ -55,7 +55,7 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
         y += ystep;
         if (d % yper == 0) {
             t.line(-ty, y, ty, y);
-            platform::printAt(t, -xspan / 60, y + ystep / 2.1, platform::format(y, "0"));
+            model::printAt(t, -xspan / 60, y + ystep / 2.1, model::format(y, "0"));
         }
     }
     y = 0;
@@ -63,9 +63,9 @@ void axones(platform::Surface &t, double xmax, double xmin, double ymax, double 
     for (long d = 1; y > bottom; ++d) {
         y -= ystep;
         if (d % yper == 0) {
-            t.line(0, y, -xspan / 40, y, platform::RGB(0, 0, 255));
+            t.line(0, y, -xspan / 40, y, model::RGB(0, 0, 255));
             t.line(-ty, y, ty, y);
-            platform::printAt(t, -xstep / 3, y + ystep / 2.1, platform::format(y, "0"));
+            model::printAt(t, -xstep / 3, y + ystep / 2.1, model::format(y, "0"));
         }
     }
 }

@@ -6,14 +6,14 @@
 //   logdeka             λογάριθμος δεκαδικός   base-10 logarithm
 #pragma once
 
-#include "platform/surface.h"
+#include "model/surface.h"
 
 namespace cylindrical {
 
 /// The graph's frame on a target: (−0.3, 200·k)–(1.1, −200·k), where k is the vertical stretch
 /// (W + H)/W of a window's outer size, with the two base axes y = 0 and x = 0 in the foreground
 /// colour. The graph window and its picture box `eikona` both take it.
-void graphFrame(platform::Surface &target, double k);
+void graphFrame(model::Surface &target, double k);
 
 /// Base-10 logarithm, ln x / ln 10, for x > 0.
 double logdeka(double x);
@@ -24,6 +24,6 @@ double logdeka(double x);
 /// is a tenth of the decade of the larger magnitude (0.02 for an x span of exactly 1) and every
 /// Int(span/step/10)-th step is labelled. Meant for xmin < 0 < xmax and ymin < 0 < ymax; other
 /// frames draw the axes and the edge only. Changes no drawing state.
-void axones(platform::Surface &target, double xmax, double xmin, double ymax, double ymin);
+void axones(model::Surface &target, double xmax, double xmin, double ymax, double ymin);
 
 } // namespace cylindrical

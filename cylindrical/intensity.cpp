@@ -8,14 +8,14 @@
 #include "kernel/angles.h"
 #include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
-#include "platform/format.h"
+#include "model/format.h"
 
 #include <cmath>
 #include <vector>
 
 namespace cylindrical {
 
-using platform::RGB;
+using model::RGB;
 
 namespace {
 
@@ -81,9 +81,9 @@ struct Source
     }
 };
 
-void printValue(platform::Surface &a, double xs, double value)
+void printValue(model::Surface &a, double xs, double value)
 {
-    platform::printAt(a, xs, 0, platform::format(value, "0.00"));
+    model::printAt(a, xs, 0, model::format(value, "0.00"));
 }
 
 } // namespace

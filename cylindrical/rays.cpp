@@ -19,7 +19,7 @@ namespace {
 constexpr double kSteepestShadowLine = 1e6;
 
 // The line from the point of contact (a, b) through the obstacle's end (100, e) to the screen.
-void shadowLine(platform::Surface &s, double a, double b, double e, double xs, int style)
+void shadowLine(model::Surface &s, double a, double b, double e, double xs, int style)
 {
     const double slope = (e - b) / (kernel::kObstacleX - a);
     if (!std::isfinite(slope) || std::fabs(slope) > kSteepestShadowLine)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard view.
+#include "model/desktop.h"
 #include "scene.h"
 
 #include "graph.h"
@@ -13,15 +14,15 @@ namespace cylindrical {
 
 using kernel::kObstacleX;
 using kernel::kScreenX;
-using platform::RGB;
+using model::RGB;
 
 namespace {
 
 void quarter()
 {
     auto &a = forms::apotelesma();
-    a.setWidthTw(platform::screenWidth() / 2);
-    a.setHeightTw(platform::screenHeight() / 2);
+    a.setWidthTw(model::screenWidth() / 2);
+    a.setHeightTw(model::screenHeight() / 2);
     a.setLeftTw(0);
     a.setTopTw(0);
     a.cls();

@@ -6,9 +6,9 @@
 
 #include "forms/forms.h"
 #include "kernel/places.h"
-#include "platform/format.h"
+#include "model/format.h"
 
-#include <QCoreApplication>
+#include "model/desktop.h"
 #include <cmath>
 #include <numbers>
 
@@ -16,9 +16,9 @@ namespace cylindrical {
 
 using kernel::kObstacleX;
 using kernel::kScreenX;
-using platform::RGB;
+using model::RGB;
 
-Stretch stretchOf(const platform::Form &window)
+Stretch stretchOf(const model::Form &window)
 {
     const double W = window.widthTw(), H = window.heightTw();
     return {(W + H) / H, (W + H) / W};
@@ -29,7 +29,7 @@ double sceneFrame()
     auto &a = forms::apotelesma();
     const auto [kx, ky] = stretchOf(a);
     a.scale(-kFrameHalf * kx, kFrameHalf * ky, kFrameHalf * kx, -kFrameHalf * ky);
-    platform::setControlLeft(*a.thesiy, kExaminedPointBarX);
+    model::setControlLeft(*a.thesiy, kExaminedPointBarX);
     return ky;
 }
 
@@ -57,7 +57,7 @@ void redDisc(const Scene &s)
     a.circle(s.x, s.y, s.R, kRed);
 }
 
-void secondDisc(const Scene &s, platform::Colour uncolouredOutline)
+void secondDisc(const Scene &s, model::Colour uncolouredOutline)
 {
     auto &a = forms::apotelesma();
     if (s.coloured) {
@@ -87,7 +87,7 @@ void underFirstChord(const Scene &s)
 }
 
 void outline(const Scene &s, const std::function<void()> &underFirst,
-             std::optional<platform::Colour> secondOutline)
+             std::optional<model::Colour> secondOutline)
 {
     auto &a = forms::apotelesma();
     a.setFillStyle(0);
@@ -157,15 +157,15 @@ void overlapCorrection(Scene &s)
     if (a.ykentro2->value() <= 0 || s.y - 2 * s.R >= 0) {
         s.y2 = secondAboveOrBelow(s.y, a.ykentro2->value(), s.R);
         a.ykentro2->setValue(int(std::lround(s.y2 + 2 * s.R)));
-        a.Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc2 =")
-                             + platform::format(s.y2, "0"));
+        a.Label5->setCaption(model::translate("Apotelesma", "Yc2 =")
+                             + model::format(s.y2, "0"));
     } else {
         s.y = s.y2 + 2 * s.R;
         a.ykentro->setValue(int(s.y));
-        a.Label1->setCaption(QCoreApplication::translate("Apotelesma", "yc = ")
-                             + platform::format(s.y, "0"));
-        a.Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc2 =")
-                             + platform::format(s.y2, "0"));
+        a.Label1->setCaption(model::translate("Apotelesma", "yc = ")
+                             + model::format(s.y, "0"));
+        a.Label5->setCaption(model::translate("Apotelesma", "Yc2 =")
+                             + model::format(s.y2, "0"));
     }
 }
 

@@ -5,17 +5,17 @@
 // Names in this file: none transliterated beyond the controls' names.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/surface.h"
+#include "model/form.h"
+#include "model/surface.h"
 
 #include <functional>
 #include <optional>
 
 namespace cylindrical {
 
-constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
-constexpr platform::Colour kRed = platform::RGB(255, 0, 0);
-constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
+constexpr model::Colour kBlack = model::RGB(0, 0, 0);
+constexpr model::Colour kRed = model::RGB(255, 0, 0);
+constexpr model::Colour kGreen = model::RGB(0, 255, 0);
 
 /// The scene's frame reaches this far from its centre, stretched (Stretch), along each axis; the
 /// graph's frame shares its vertical extent, so that a height of the screen is one of the graph.
@@ -43,7 +43,7 @@ struct Stretch
 {
     double kx, ky;
 };
-Stretch stretchOf(const platform::Form &window);
+Stretch stretchOf(const model::Form &window);
 
 /// Sets the frame of `apotelesma` from its outer size, (−200·kx, 200·ky)–(200·kx, −200·ky),
 /// moves `thesiy` to x = 350 and returns ky.
@@ -74,7 +74,7 @@ void redDisc(const Scene &s);
 
 /// The second source's disc: green when coloured (fill and foreground green), otherwise filled
 /// with RGB(250, 250, 250) and outlined in the given colour.
-void secondDisc(const Scene &s, platform::Colour uncolouredOutline);
+void secondDisc(const Scene &s, model::Colour uncolouredOutline);
 
 /// The chord i (1 to 100) of the outline of the source at (x, y), in the foreground colour.
 void chord(double x, double y, double R, int i);
@@ -90,6 +90,6 @@ void underFirstChord(const Scene &s);
 /// moment when that is empty. An uncoloured second source thus ends as a near-white disc that
 /// keeps only its last chord.
 void outline(const Scene &s, const std::function<void()> &underFirst,
-             std::optional<platform::Colour> secondOutline);
+             std::optional<model::Colour> secondOutline);
 
 } // namespace cylindrical

@@ -9,7 +9,7 @@
 #include "kernel/angles.h"
 #include "kernel/lightvalues.h"
 #include "kernel/places.h"
-#include "platform/format.h"
+#include "model/format.h"
 
 #include <cmath>
 
@@ -17,11 +17,11 @@ namespace cylindrical {
 
 using kernel::kObstacleX;
 using kernel::kScreenX;
-using platform::RGB;
+using model::RGB;
 
 namespace {
 
-constexpr platform::Colour kDisc = RGB(220, 220, 220);
+constexpr model::Colour kDisc = RGB(220, 220, 220);
 
 // The frame and the first disc, common to both procedures; returns ky.
 double frameAndFirstDisc(const Scene &s)
@@ -74,7 +74,7 @@ void megenthysi()
     double v = valueAtPoint(s.x, s.y, s, haitham);
     if (s.two)
         v = (v + valueAtPoint(s.x2, s.y2, s, haitham)) / 2;
-    platform::printAt(a, kScreenX, s.py, platform::format(v, "0.00"));
+    model::printAt(a, kScreenX, s.py, model::format(v, "0.00"));
 
     forms::grafiki().eikona->pset(0, kFrameHalf * ky, kRed);
     if (s.two)

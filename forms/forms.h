@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five windows of the program and their controls: the model that every drawing procedure
-// reads and writes. A window comes into being, and its load handler runs, at its first use.
+// reads and writes, without a toolkit. A window comes into being, and its load handler runs, at
+// its first use.
 //
 // Names in this file (transliterated Greek):
 //   eisagogiki     εισαγωγική        "introduction": the start-up window
@@ -27,27 +28,27 @@
 //   zoomflag                         0 in the standard view, −1 in the zoom view
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "model/controls.h"
+#include "model/form.h"
 
 #include <functional>
 
 namespace forms {
 
-using platform::Button;
-using platform::CheckBox;
-using platform::Label;
-using platform::OptionButton;
-using platform::PictureBox;
-using platform::ScrollBar;
+using model::Button;
+using model::CheckBox;
+using model::Label;
+using model::OptionButton;
+using model::PictureBox;
+using model::ScrollBar;
 
-struct Eisagogiki : platform::Form
+struct Eisagogiki : model::Form
 {
     Eisagogiki();
     Button *Command1;
 };
 
-struct Apotelesma : platform::Form
+struct Apotelesma : model::Form
 {
     Apotelesma();
     Button *Command1, *Command2, *Command3, *Command4;
@@ -57,20 +58,20 @@ struct Apotelesma : platform::Form
     Label *Label1, *Label2, *Label3, *Label4, *Label5;
 };
 
-struct Grafiki : platform::Form
+struct Grafiki : model::Form
 {
     Grafiki();
     PictureBox *eikona;
 };
 
-struct Linearsource : platform::Form
+struct Linearsource : model::Form
 {
     Linearsource();
     ScrollBar *thesiothoni, *thesiempodio, *diastasiemp, *diastasipigis;
     Label *Label1, *Label2, *Label3, *Label4;
 };
 
-struct Diagrlinear : platform::Form
+struct Diagrlinear : model::Form
 {
     Diagrlinear();
 };
@@ -88,16 +89,18 @@ Diagrlinear &diagrlinear();
 /// The handler that runs when a window is first used (its Form_Load).
 void setLoadHandler(FormId id, std::function<void()> handler);
 /// Called once for every window that comes into being, after it is built and before its load
-/// handler runs: the program connects the window's controls to their handlers here.
-void setCreatedHandler(std::function<void(FormId)> handler);
+/// handler runs, each in the order set: the handlers are connected to the window's controls,
+/// and a front end makes the window's view.
+void addCreatedHandler(std::function<void(FormId)> handler);
+/// Called for every window just before it is destroyed: a front end lets go of its view.
+void addDestroyingHandler(std::function<void(FormId)> handler);
+/// The window, when it has come into being.
+model::Form *formOf(FormId id);
 bool isLoaded(FormId id);
 /// Destroys every window, so that the next use creates it anew (tests).
 void unloadAll();
 
 /// The view of the cylindrical-sources window: 0 standard, −1 zoom.
 extern short zoomflag;
-
-/// "Times New Roman Greek" where the machine has it, otherwise a serif font with Greek letters.
-QString greekSerifFamily();
 
 } // namespace forms

@@ -4,7 +4,7 @@
 
 #include "kernel/linear.h"
 #include "kernel/numeric.h"
-#include "platform/format.h"
+#include "model/format.h"
 
 #include <cmath>
 
@@ -12,14 +12,14 @@ namespace linear {
 
 namespace {
 
-void dotted(platform::Surface &t, double x1, double y1, double x2, double y2)
+void dotted(model::Surface &t, double x1, double y1, double x2, double y2)
 {
     t.setDrawStyle(2);
     t.line(x1, y1, x2, y2);
     t.setDrawStyle(0);
 }
 
-void yMark(platform::Surface &t, double yk, double dx, double xmax, double xmin)
+void yMark(model::Surface &t, double yk, double dx, double xmax, double xmin)
 {
     t.line(-dx / 5, yk, dx / 5, yk);
     dotted(t, dx / 5, yk, xmax, yk);
@@ -28,7 +28,7 @@ void yMark(platform::Surface &t, double yk, double dx, double xmax, double xmin)
 
 } // namespace
 
-void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, double ymin)
+void diagramma(model::Surface &t, double xmax, double xmin, double ymax, double ymin)
 {
     t.line(xmin, 0, xmax, 0);
     t.line(0, 1.5 * ymin, 0, 1.5 * ymax);
@@ -45,7 +45,7 @@ void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, doub
         const double xk = k * dx;
         t.line(xk, -dy / 5, xk, dy / 5);
         dotted(t, xk, 1.5 * Y, xk, -1.5 * Y);
-        platform::printAt(t, xk, dy / 8, platform::format(xk, "0.0"));
+        model::printAt(t, xk, dy / 8, model::format(xk, "0.0"));
     }
 
     // Each pass visits the next step while the previous one is short of one and a half times
@@ -56,7 +56,7 @@ void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, doub
         if (k % 2 == 0) {
             yMark(t, yk, dx, xmax, xmin);
             if (k != 0)
-                platform::printAt(t, -0.4 * dx, yk + dy, platform::format(yk, "0.0"));
+                model::printAt(t, -0.4 * dx, yk + dy, model::format(yk, "0.0"));
         }
         previous = yk;
     }
@@ -66,13 +66,13 @@ void diagramma(platform::Surface &t, double xmax, double xmin, double ymax, doub
         if (k % 2 == 0) {
             yMark(t, yk, dx, xmax, xmin);
             if (k != 0)
-                platform::printAt(t, -0.4 * dx, yk, platform::format(yk, "0.0"));
+                model::printAt(t, -0.4 * dx, yk, model::format(yk, "0.0"));
         }
         previous = yk;
     }
 }
 
-void drawDiagram(platform::Surface &t, double s, double p, double h, double L)
+void drawDiagram(model::Surface &t, double s, double p, double h, double L)
 {
     t.scale(-0.1, 40, 1.1, -40);
     double previousF = kernel::grammiki(s, -40.5, h, -h, p, L);

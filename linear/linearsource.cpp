@@ -4,34 +4,34 @@
 
 #include "diagram.h"
 #include "forms/forms.h"
-#include "platform/format.h"
+#include "model/format.h"
 
-#include <QCoreApplication>
+#include "model/desktop.h"
 
 namespace linear {
 
-using platform::format;
-using platform::RGB;
+using model::format;
+using model::RGB;
 
-QString obstaclePosition(double p)
+std::string obstaclePosition(double p)
 {
-    return QCoreApplication::translate("Linearsource", "Obstacle's Position = ") + format(p, "0");
+    return model::translate("Linearsource", "Obstacle's Position = ") + format(p, "0");
 }
 
-QString sourceDimension(double L)
+std::string sourceDimension(double L)
 {
-    return QCoreApplication::translate("Linearsource", "Source's Dimension = ")
+    return model::translate("Linearsource", "Source's Dimension = ")
         + format(2 * L, "0");
 }
 
-QString screenPosition(double s)
+std::string screenPosition(double s)
 {
-    return QCoreApplication::translate("Linearsource", "Screen's Position = ") + format(s, "0");
+    return model::translate("Linearsource", "Screen's Position = ") + format(s, "0");
 }
 
-QString obstacleDimension(double h)
+std::string obstacleDimension(double h)
 {
-    return QCoreApplication::translate("Linearsource", "Obstacle's Dimension=")
+    return model::translate("Linearsource", "Obstacle's Dimension=")
         + format(2 * h, "0");
 }
 
@@ -66,7 +66,7 @@ void grammikipigi()
     f.scale(-100, 40, 10, -40);
 
     const double base = 8;
-    const std::pair<platform::ScrollBar *, platform::Label *> rows[] = {
+    const std::pair<model::ScrollBar *, model::Label *> rows[] = {
         {f.thesiempodio, f.Label1},
         {f.diastasipigis, f.Label2},
         {f.thesiothoni, f.Label3},
@@ -74,10 +74,10 @@ void grammikipigi()
     };
     double top = base - 20;
     for (const auto &[bar, label] : rows) {
-        platform::setControlTop(*bar, top);
-        platform::setControlHeight(*bar, 5);
-        platform::setControlTop(*label, top);
-        platform::setControlHeight(*label, 5);
+        model::setControlTop(*bar, top);
+        model::setControlHeight(*bar, 5);
+        model::setControlTop(*label, top);
+        model::setControlHeight(*label, 5);
         top -= 5;
     }
 
@@ -86,10 +86,10 @@ void grammikipigi()
     f.setDrawWidth(2);
     f.line(p, -h, p, h);
 
-    platform::printAt(f, s, 18, QCoreApplication::translate("Linearsource", "Screen"));
-    platform::printAt(f, p, 0, QCoreApplication::translate("Linearsource", "Obstacle"));
+    model::printAt(f, s, 18, model::translate("Linearsource", "Screen"));
+    model::printAt(f, p, 0, model::translate("Linearsource", "Obstacle"));
     f.setForeColor(RGB(255, 0, 0));
-    platform::printAt(f, 0, L, QCoreApplication::translate("Linearsource", " Source"));
+    model::printAt(f, 0, L, model::translate("Linearsource", " Source"));
     f.setForeColor(RGB(0, 0, 0));
 
     // The edges of the full shadow: the lines through each end of the source and the obstacle's
@@ -112,13 +112,13 @@ void grammikipigi()
 
     drawDiagram(forms::diagrlinear(), s, p, h, L);
 
-    platform::printAt(f, -100, 35,
-                      QCoreApplication::translate(
+    model::printAt(f, -100, 35,
+                      model::translate(
                           "Linearsource",
                           "In the form in left we have a linear Source, an Obstacle and a Screen"));
-    platform::printAt(
+    model::printAt(
         f, -100, 30,
-        QCoreApplication::translate(
+        model::translate(
             "Linearsource",
             "In the right we may observe the light intensity according to Al Haytham"));
 }

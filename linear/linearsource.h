@@ -6,7 +6,7 @@
 //   grammikipigi           γραμμική πηγή      "linear source": draws the whole linear-source display
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace linear {
 
@@ -22,9 +22,9 @@ void grammikipigi();
 
 /// The labels' captions: the obstacle's position p, the source's dimension 2L, the screen's
 /// position s and the obstacle's dimension 2h, in whole units.
-QString obstaclePosition(double p);
-QString sourceDimension(double L);
-QString screenPosition(double s);
-QString obstacleDimension(double h);
+std::string obstaclePosition(double p);
+std::string sourceDimension(double L);
+std::string screenPosition(double s);
+std::string obstacleDimension(double h);
 
 } // namespace linear

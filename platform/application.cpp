@@ -37,6 +37,7 @@ void onSignal(int)
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    answerForTheModel();
 }
 
 Application::~Application()

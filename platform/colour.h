@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Colours as the program writes them: one number r + 256·g + 65536·b.
+// The model's colours as Qt paints them.
 //
 // Names in this file: none transliterated.
 #pragma once
 
-#include <QColor>
+#include "model/colour.h"
 
-#include <cstdint>
+#include <QColor>
 
 namespace platform {
 
-/// A colour as r + 256·g + 65536·b, each component 0 to 255.
-using Colour = std::uint32_t;
-
-constexpr Colour RGB(int r, int g, int b)
-{
-    return Colour(r & 255) | Colour(g & 255) << 8 | Colour(b & 255) << 16;
-}
+using model::Colour;
+using model::RGB;
 
 QColor toQColor(Colour c);
 

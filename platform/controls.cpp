@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Controls and their places in the window's frame.
+// The widgets of the model's controls and their places in the window's frame.
 #include "controls.h"
 
 #include "accessible.h"
+#include "form.h"
+
+#include "model/form.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -22,15 +25,6 @@
 namespace platform {
 
 namespace {
-
-// The frame a control is placed in: its window's, or twips from the top-left corner of a parent
-// that has none.
-UserFrame frameOf(const QWidget &control)
-{
-    if (const auto *s = qobject_cast<const Surface *>(control.parentWidget()))
-        return s->userFrame();
-    return UserFrame::twips(0, 0, screenDpi());
-}
 
 const char *const kDesignWidth = "designWidth";
 
@@ -108,73 +102,211 @@ void fitCaptions(QWidget &window)
             fitCaption(*control);
 }
 
+model::Control *modelOf(const QWidget &control)
+{
+    const auto *mirror = dynamic_cast<const ControlMirror *>(&control);
+    return mirror ? &mirror->control() : nullptr;
+}
+
+QWidget *widgetOf(const model::Control &control)
+{
+    return dynamic_cast<QWidget *>(control.view());
+}
+
 void place(QWidget &control, double left, double top, double width, double height)
 {
-    const UserFrame f = frameOf(control);
-    control.setGeometry(QRect(f.toWholePixels(left, top), f.toWholeSize(width, height)));
-    if (!qobject_cast<QAbstractSlider *>(&control)) {
-        control.setProperty(kDesignWidth, control.width());
-        fitCaption(control);
-    }
+    if (model::Control *c = modelOf(control))
+        model::place(*c, left, top, width, height);
 }
 
 double controlLeft(const QWidget &control)
 {
-    return frameOf(control).toUnits(control.pos()).x();
+    const model::Control *c = modelOf(control);
+    return c ? model::controlLeft(*c) : 0;
 }
 
 double controlTop(const QWidget &control)
 {
-    return frameOf(control).toUnits(control.pos()).y();
+    const model::Control *c = modelOf(control);
+    return c ? model::controlTop(*c) : 0;
 }
 
 void setControlLeft(QWidget &control, double left)
 {
-    control.move(frameOf(control).toWholePixels(left, 0).x(), control.y());
+    if (model::Control *c = modelOf(control))
+        model::setControlLeft(*c, left);
 }
 
 void setControlTop(QWidget &control, double top)
 {
-    control.move(control.x(), frameOf(control).toWholePixels(0, top).y());
+    if (model::Control *c = modelOf(control))
+        model::setControlTop(*c, top);
 }
 
 void setControlWidth(QWidget &control, double width)
 {
-    control.resize(frameOf(control).toWholeSize(width, 0).width(), control.height());
+    if (model::Control *c = modelOf(control))
+        model::setControlWidth(*c, width);
 }
 
 void setControlHeight(QWidget &control, double height)
 {
-    control.resize(control.width(), frameOf(control).toWholeSize(0, height).height());
+    if (model::Control *c = modelOf(control))
+        model::setControlHeight(*c, height);
+}
+
+ControlMirror::ControlMirror(QWidget &widget, model::Control &shown)
+    : m_widget(widget)
+    , m_control(&shown)
+{
+    m_control->setView(this);
+}
+
+ControlMirror::~ControlMirror()
+{
+    if (m_control->view() == this)
+        m_control->setView(nullptr);
+}
+
+model::Form &ControlMirror::modelFormFor(QWidget *parent)
+{
+    for (QWidget *w = parent; w; w = w->parentWidget())
+        if (auto *form = qobject_cast<Form *>(w))
+            return form->formModel();
+    // Controls on a widget that shows no window of the model belong to one kept for them.
+    static auto *loose = new model::Form(std::string());
+    return *loose;
+}
+
+void ControlMirror::controlChanged()
+{
+    const model::Control &c = *m_control;
+    const model::Rect &r = c.rect();
+    const bool slider = c.kind() == model::Control::ScrollBarKind;
+    const bool captionChanged = m_first || c.caption() != m_shownCaption;
+    m_shownCaption = c.caption();
+    if (captionChanged && !slider) {
+        const QString text = QString::fromStdString(c.caption());
+        if (auto *button = dynamic_cast<QAbstractButton *>(&m_widget))
+            button->setText(text);
+        else if (auto *label = dynamic_cast<QLabel *>(&m_widget))
+            label->setText(text);
+    }
+    if (!c.font().family.empty() && c.font().points > 0) {
+        QFont f(QString::fromStdString(c.font().family));
+        f.setPointSizeF(c.font().points);
+        f.setBold(c.font().bold);
+        if (f != m_widget.font())
+            m_widget.setFont(f);
+    }
+    if (m_first || c.placements() != m_shownPlacements) {
+        // Placed: at the rectangle laid out, and a caption that does not fit widens it.
+        m_widget.setGeometry(toQt(r));
+        if (c.placements() != m_shownPlacements && !slider) {
+            m_widget.setProperty(kDesignWidth, m_widget.width());
+            fitCaption(m_widget);
+        }
+    } else {
+        if (r != m_shownRect) {
+            // Moved or sized by code: a widened control keeps its width until its width is set.
+            if (r.width != m_shownRect.width || r.height != m_shownRect.height)
+                m_widget.resize(r.width != m_shownRect.width ? r.width : m_widget.width(),
+                                r.height != m_shownRect.height ? r.height : m_widget.height());
+            if (r.left != m_shownRect.left || r.top != m_shownRect.top)
+                m_widget.move(r.left != m_shownRect.left ? r.left : m_widget.x(),
+                              r.top != m_shownRect.top ? r.top : m_widget.y());
+        }
+        // A label's new text that is wider than the label widens it.
+        if (captionChanged && c.kind() == model::Control::LabelKind)
+            fitCaption(m_widget);
+    }
+    m_shownRect = r;
+    m_shownPlacements = c.placements();
+    m_first = false;
+    if (auto *label = dynamic_cast<QLabel *>(&m_widget); label && label->wordWrap() != c.wordWrap())
+        label->setWordWrap(c.wordWrap());
+    if (m_widget.isHidden() == c.isVisible())
+        m_widget.setVisible(c.isVisible());
+    if (m_widget.isEnabled() != c.isEnabled())
+        m_widget.setEnabled(c.isEnabled());
+    mirrorOwn();
+}
+
+namespace {
+
+// The model's value shown on a widget, without the widget's own signals.
+template<class W, class F> void quietly(W &widget, F set)
+{
+    const QSignalBlocker quiet(&widget);
+    set();
+}
+
+} // namespace
+
+ScrollBar::ScrollBar(model::ScrollBar &shown, QWidget *parent)
+    : QScrollBar(shown.orientation() == model::ScrollBar::Horizontal ? Qt::Horizontal : Qt::Vertical,
+                 parent)
+    , ControlMirror(*this, shown)
+{
+    connectModel();
 }
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent)
+    , ControlMirror(*this,
+                    *modelFormFor(parent).add<model::ScrollBar>(
+                        orientation == Qt::Horizontal ? model::ScrollBar::Horizontal
+                                                      : model::ScrollBar::Vertical))
+{
+    connectModel();
+}
+
+void ScrollBar::connectModel()
 {
     installAccessibleInterfaces();
     setTracking(false);
-    setSingleStep(1);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::change);
-    connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::mirrorStep);
-    connect(this, &QAbstractSlider::sliderPressed, this, [this] { m_pressedAt = value(); });
-    connect(this, &QAbstractSlider::sliderMoved, this, &ScrollBar::follow);
-    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
-        // The value followed the thumb without raising change(): raise it once, now.
-        if (value() != m_pressedAt)
-            emit change();
+    QPointer<ScrollBar> self(this);
+    model().change.connect([self] {
+        if (self)
+            emit self->change();
     });
+    model().dragged.connect([self] {
+        if (self)
+            emit self->dragged();
+    });
+    // An arrow or a trough click moves Qt's value; the model takes it and raises change.
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int v) {
+        if (!m_mirroring)
+            model().setValue(v);
+    });
+    connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::mirrorStep);
+    connect(this, &QAbstractSlider::sliderMoved, this, [this](int position) {
+        if (isSliderDown() && position != model().value())
+            model().drag(position);
+    });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { model().release(); });
+    m_mirroring = true;
+    controlChanged();
+    m_mirroring = false;
 }
 
-void ScrollBar::follow(int position)
+void ScrollBar::mirrorOwn()
 {
-    if (!isSliderDown() || position == value())
-        return;
-    {
-        const QSignalBlocker quiet(this);
-        QScrollBar::setValue(position);
-    }
-    emit dragged();
+    const model::ScrollRange &r = model().range();
+    const bool was = m_mirroring;
+    m_mirroring = true;
+    quietly(*this, [&] {
+        setRange(r.lowest(), r.highest());
+        // The end that reads Min is always the left (top) one; with Min above Max that is Qt's
+        // maximum.
+        setInvertedAppearance(r.reversed());
+        setInvertedControls(r.reversed());
+        setSingleStep(r.smallChange());
+        setPageStep(r.largeChange());
+        QScrollBar::setValue(model().value());
+    });
+    m_mirroring = was;
 }
 
 void ScrollBar::paintEvent(QPaintEvent *event)
@@ -205,23 +337,6 @@ void ScrollBar::paintEvent(QPaintEvent *event)
     // A pen of even width is centred on the path between pixels: the rectangle one pixel inside
     // the edges paints the two outermost rows and columns.
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
-
-void ScrollBar::setMinMax(int min, int max)
-{
-    const QSignalBlocker quiet(this);
-    const model::ScrollRange r(min, max);
-    m_min = r.min();
-    m_max = r.max();
-    setRange(r.lowest(), r.highest());
-    // The end that reads Min is always the left (top) one; with Min above Max that is Qt's maximum.
-    setInvertedAppearance(r.reversed());
-    setInvertedControls(r.reversed());
-}
-
-void ScrollBar::setValue(int v)
-{
-    QScrollBar::setValue(std::clamp(v, minimum(), maximum()));
 }
 
 void ScrollBar::mirrorStep(int action)
@@ -270,10 +385,10 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
         setValue(range().page(v, 1));
         break;
     case Qt::Key_Home:
-        setValue(m_min);
+        setValue(min());
         break;
     case Qt::Key_End:
-        setValue(m_max);
+        setValue(max());
         break;
     default:
         QScrollBar::keyPressEvent(event);
@@ -328,8 +443,8 @@ QMenu *ScrollBar::contextMenu(QPoint at)
     const int span = std::max(0, (horizontal ? groove.width() : groove.height()) - thumbLength);
     const int along = (horizontal ? at.x() - groove.x() : at.y() - groove.y()) - thumbLength / 2;
     const int here
-        = QStyle::sliderValueFromPosition(std::min(m_min, m_max), std::max(m_min, m_max),
-                                          std::clamp(along, 0, span), span, m_min > m_max);
+        = QStyle::sliderValueFromPosition(std::min(min(), max()), std::max(min(), max()),
+                                          std::clamp(along, 0, span), span, min() > max());
     act(text(QT_TRANSLATE_NOOP("ScrollBar", "Scroll here"),
              QT_TRANSLATE_NOOP("ScrollBar", "Scroll here")),
         [here](const ScrollBar &) { return here; });
@@ -365,10 +480,37 @@ void ScrollBar::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent)
-    : QCheckBox(caption, parent)
+CheckBox::CheckBox(model::CheckBox &shown, QWidget *parent)
+    : QCheckBox(parent)
+    , ControlMirror(*this, shown)
 {
-    connect(this, &QCheckBox::toggled, this, &CheckBox::clickEvent);
+    connectModel();
+}
+
+CheckBox::CheckBox(const QString &caption, QWidget *parent)
+    : QCheckBox(parent)
+    , ControlMirror(*this, *modelFormFor(parent).add<model::CheckBox>(caption.toStdString()))
+{
+    connectModel();
+}
+
+void CheckBox::connectModel()
+{
+    QPointer<CheckBox> self(this);
+    model().click.connect([self] {
+        if (self)
+            emit self->clickEvent();
+    });
+    // However the box was turned over (a click, Space, a screen reader's toggle), the model
+    // takes the new value and raises click.
+    connect(this, &QCheckBox::toggled, this, [this](bool on) { model().setValue(on ? 1 : 0); });
+    controlChanged();
+}
+
+void CheckBox::mirrorOwn()
+{
+    if (isChecked() != (model().value() != 0))
+        quietly(*this, [&] { setChecked(model().value() != 0); });
 }
 
 void CheckBox::setWrapsCaption(bool wraps)
@@ -431,43 +573,71 @@ void CheckBox::paintEvent(QPaintEvent *event)
     }
 }
 
-OptionButton::OptionButton(const QString &caption, QWidget *parent)
-    : QRadioButton(caption, parent)
+OptionButton::OptionButton(model::OptionButton &shown, QWidget *parent)
+    : QRadioButton(parent)
+    , ControlMirror(*this, shown)
 {
-    installAccessibleInterfaces();
-    // Qt's own grouping makes the whole group one Tab stop; the group is kept here instead.
-    setAutoExclusive(false);
-    connect(this, &QRadioButton::clicked, this, &OptionButton::clickEvent);
+    connectModel();
 }
 
-void OptionButton::setValue(bool v)
+OptionButton::OptionButton(const QString &caption, QWidget *parent)
+    : QRadioButton(parent)
+    , ControlMirror(*this, *modelFormFor(parent).add<model::OptionButton>(caption.toStdString()))
 {
-    setChecked(v);
-    if (v)
-        clearOthers();
+    connectModel();
+}
+
+void OptionButton::connectModel()
+{
+    installAccessibleInterfaces();
+    // Qt's own grouping makes the whole group one Tab stop; the model keeps the group instead.
+    setAutoExclusive(false);
+    QPointer<OptionButton> self(this);
+    model().click.connect([self] {
+        if (self)
+            emit self->clickEvent();
+    });
+    controlChanged();
+}
+
+void OptionButton::mirrorOwn()
+{
+    if (isChecked() != model().value())
+        quietly(*this, [&] { setChecked(model().value()); });
 }
 
 void OptionButton::nextCheckState()
 {
-    // Choosing an option that is already chosen keeps it chosen.
-    setValue(true);
+    // The user's choice, by the mouse or the keys: chosen (again, if it was), then click.
+    model().choose();
 }
 
-void OptionButton::clearOthers()
+Button::Button(model::Button &shown, QWidget *parent)
+    : QPushButton(parent)
+    , ControlMirror(*this, shown)
 {
-    if (!parentWidget())
-        return;
-    for (OptionButton *other :
-         parentWidget()->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
-        if (other != this)
-            other->setChecked(false);
+    connectModel();
 }
 
 Button::Button(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent)
+    : QPushButton(parent)
+    , ControlMirror(*this, *modelFormFor(parent).add<model::Button>(caption.toStdString()))
 {
-    connect(this, &QPushButton::clicked, this, &Button::clickEvent);
+    connectModel();
 }
+
+void Button::connectModel()
+{
+    QPointer<Button> self(this);
+    model().click.connect([self] {
+        if (self)
+            emit self->clickEvent();
+    });
+    connect(this, &QPushButton::clicked, this, [this] { model().press(); });
+    controlChanged();
+}
+
+void Button::mirrorOwn() {}
 
 void Button::keyPressEvent(QKeyEvent *event)
 {
@@ -481,19 +651,34 @@ void Button::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-void Label::setCaption(const QString &caption)
+Label::Label(model::Label &shown, QWidget *parent)
+    : QLabel(parent)
+    , ControlMirror(*this, shown)
 {
-    if (caption == text())
-        return;
-    setText(caption);
-    fitCaption(*this);
+    setUp();
 }
 
 Label::Label(const QString &caption, QWidget *parent)
-    : QLabel(caption, parent)
+    : QLabel(parent)
+    , ControlMirror(*this, *modelFormFor(parent).add<model::Label>(caption.toStdString()))
+{
+    setUp();
+}
+
+void Label::setUp()
 {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
+    controlChanged();
+}
+
+void Label::mirrorOwn() {}
+
+PictureBox::PictureBox(model::PictureBox &shown, QWidget *parent)
+    : Surface(shown, parent)
+    , ControlMirror(*this, shown)
+{
+    controlChanged();
 }
 
 } // namespace platform

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls of the windows: scroll bars whose Min may exceed their Max, check boxes, option
-// buttons, buttons and labels, with their places in the parent window's current frame.
+// The widgets that show the model's controls: scroll bars whose Min may exceed their Max, check
+// boxes, option buttons, buttons, labels and picture boxes. Each mirrors its model control and
+// hands the user's actions to it; one made on its own holds a model control of its own, in the
+// model window of the widget window it stands on.
 //
 // Names in this file: none transliterated.
 #pragma once
 
-#include "model/scrollrange.h"
+#include "model/controls.h"
 #include "surface.h"
 
 #include <QCheckBox>
@@ -25,9 +27,9 @@ void fitCaption(QWidget &control);
 /// Fits the captions of every control of a window, once all of them are in their places.
 void fitCaptions(QWidget &window);
 
-/// Places a control at a rectangle of its window's current frame (twips until the window's
-/// frame is set, user units after). The rectangle's top-left corner is (left, top). A caption that
-/// does not fit widens the control.
+/// Places a control's model at a rectangle of its window's current frame (twips until the
+/// window's frame is set, user units after), and the control with it. A caption that does not
+/// fit widens the control.
 void place(QWidget &control, double left, double top, double width, double height);
 /// The control's left edge, top edge, width and height in its window's current frame.
 double controlLeft(const QWidget &control);
@@ -37,39 +39,69 @@ void setControlTop(QWidget &control, double top);
 void setControlWidth(QWidget &control, double width);
 void setControlHeight(QWidget &control, double height);
 
+/// The model control a widget shows, or nullptr for another widget.
+model::Control *modelOf(const QWidget &control);
+/// The widget that shows a model control, or nullptr when none does.
+QWidget *widgetOf(const model::Control &control);
+
+/// What every control widget does with its model: follows its place, visibility, enabling and
+/// caption.
+class ControlMirror : public model::ControlView
+{
+public:
+    ControlMirror(QWidget &widget, model::Control &shown);
+    ~ControlMirror() override;
+    model::Control &control() const { return *m_control; }
+    void controlChanged() override;
+
+protected:
+    /// What a kind of control mirrors beside the common state.
+    virtual void mirrorOwn() {}
+    /// The model control a widget made on its own holds, in the model window of the widget window
+    /// it stands on (or of a window of its own).
+    static model::Form &modelFormFor(QWidget *parent);
+
+private:
+    QWidget &m_widget;
+    model::Control *m_control;
+    model::Rect m_shownRect;
+    unsigned m_shownPlacements = 0;
+    std::string m_shownCaption;
+    bool m_first = true;
+};
+
 /// A scroll bar with the program's semantics: the left (or top) end reads Min and the right (or
 /// bottom) end Max, also when Min is the larger number; an arrow moves the thumb by one, a click
 /// in the trough by the large change, both in the direction the click points; the keys move it
 /// likewise in screen terms (Left/Up towards the Min end, Page Up/Down, Home/End), and so do the
 /// mouse wheel (up or left towards the Min end) and the items of the bar's right-click menu.
-/// change() is raised once per arrow, trough or wheel step, once when a dragged thumb is
-/// released, and at once, nested, when code writes a different value. While the thumb is dragged,
-/// the value follows it and dragged() is raised at each new value, so that a window can show where
-/// the thumb is.
-class ScrollBar : public QScrollBar
+/// The model raises change once per arrow, trough or wheel step, once when a dragged thumb is
+/// released, and at once, nested, when code writes a different value; dragged while the thumb
+/// is dragged. The widget's change() and dragged() follow the model's.
+class ScrollBar : public QScrollBar, public ControlMirror
 {
     Q_OBJECT
 
 public:
+    /// The view of a model scroll bar.
+    ScrollBar(model::ScrollBar &shown, QWidget *parent);
+    /// A scroll bar with a model of its own.
     ScrollBar(Qt::Orientation orientation, QWidget *parent);
 
-    /// Sets Min and Max (either may be the larger) and keeps the value within them.
-    void setMinMax(int min, int max);
-    int min() const { return m_min; }
-    int max() const { return m_max; }
+    model::ScrollBar &model() const { return static_cast<model::ScrollBar &>(control()); }
+    void setMinMax(int min, int max) { model().setMinMax(min, max); }
+    int min() const { return model().min(); }
+    int max() const { return model().max(); }
     /// The ends and steps as the program reads them, in screen terms.
-    model::ScrollRange range() const { return {m_min, m_max, singleStep(), pageStep()}; }
-    void setLargeChange(int step) { setPageStep(step); }
-    int largeChange() const { return pageStep(); }
+    model::ScrollRange range() const { return model().range(); }
+    void setLargeChange(int step) { model().setLargeChange(step); }
+    int largeChange() const { return model().largeChange(); }
     /// Writes the value, limited to the range; a different value raises change() before this
     /// returns.
-    void setValue(int value);
-    /// The number the bar's label shows for its value, `scale` times the value (a bar that sets
-    /// a position left of the origin reads negated, one that sets a half-size doubled), which is
-    /// also what a screen reader reads as its value, minimum and maximum. 1 by default.
-    void setShownScale(int scale) { m_shownScale = scale == 0 ? 1 : scale; }
-    int shownScale() const { return m_shownScale; }
-    int shownValue() const { return m_shownScale * value(); }
+    void setValue(int value) { model().setValue(value); }
+    void setShownScale(int scale) { model().setShownScale(scale); }
+    int shownScale() const { return model().shownScale(); }
+    int shownValue() const { return model().shownValue(); }
 
     /// The bar's right-click menu, its items acting in screen terms: scroll to the place clicked
     /// (at `at`, in the bar's pixels), to the left (top) or right (bottom) end, by a page or a
@@ -86,27 +118,27 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mirrorOwn() override;
 
 private:
+    void connectModel();
     void mirrorStep(int action);
-    void follow(int position);
-
-    int m_min = 0;
-    int m_max = 100;
-    int m_pressedAt = 0; ///< the value when the thumb was grabbed
     int m_wheelRest = 0; ///< eighths of a degree of wheel turn not yet taken as a step
-    int m_shownScale = 1;
+    bool m_mirroring = false;
 };
 
-/// A check box whose value is 0 or 1; clickEvent() is raised whenever the value changes.
-class CheckBox : public QCheckBox
+/// A check box whose value is 0 or 1; clickEvent() follows the model's click, raised whenever
+/// the value changes.
+class CheckBox : public QCheckBox, public ControlMirror
 {
     Q_OBJECT
 
 public:
+    CheckBox(model::CheckBox &shown, QWidget *parent);
     CheckBox(const QString &caption, QWidget *parent);
-    int value() const { return isChecked() ? 1 : 0; }
-    void setValue(int v) { setChecked(v != 0); }
+    model::CheckBox &model() const { return static_cast<model::CheckBox &>(control()); }
+    int value() const { return model().value(); }
+    void setValue(int v) { model().setValue(v); }
     /// Whether the caption is broken into lines to fit the control's width.
     void setWrapsCaption(bool wraps);
     bool wrapsCaption() const { return m_wraps; }
@@ -120,72 +152,87 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mirrorOwn() override;
 
 private:
+    void connectModel();
     bool m_wraps = false;
 };
 
 /// An option button; the option buttons of one window form one group: choosing one clears the
 /// others. Each is a stop of its own for the Tab key. clickEvent() is raised when the user
 /// chooses it.
-class OptionButton : public QRadioButton
+class OptionButton : public QRadioButton, public ControlMirror
 {
     Q_OBJECT
 
 public:
+    OptionButton(model::OptionButton &shown, QWidget *parent);
     OptionButton(const QString &caption, QWidget *parent);
-    bool value() const { return isChecked(); }
-    void setValue(bool v);
+    model::OptionButton &model() const { return static_cast<model::OptionButton &>(control()); }
+    bool value() const { return model().value(); }
+    void setValue(bool v) { model().setValue(v); }
 
 signals:
     void clickEvent();
 
 protected:
     void nextCheckState() override;
+    void mirrorOwn() override;
 
 private:
-    void clearOthers();
+    void connectModel();
 };
 
 /// A push button; clickEvent() is raised when it is pressed, by the mouse or, when it has the
 /// focus, by Space, Return or Enter.
-class Button : public QPushButton
+class Button : public QPushButton, public ControlMirror
 {
     Q_OBJECT
 
 public:
+    Button(model::Button &shown, QWidget *parent);
     Button(const QString &caption, QWidget *parent);
-    void setCaption(const QString &caption) { setText(caption); }
+    model::Button &model() const { return static_cast<model::Button &>(control()); }
+    void setCaption(const QString &caption) { control().setCaption(caption.toStdString()); }
 
 signals:
     void clickEvent();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mirrorOwn() override;
+
+private:
+    void connectModel();
 };
 
-/// A label with a transparent background.
-class Label : public QLabel
+/// A label with a transparent background; it grows to the right when its text is wider than it.
+class Label : public QLabel, public ControlMirror
 {
     Q_OBJECT
 
 public:
+    Label(model::Label &shown, QWidget *parent);
     Label(const QString &caption, QWidget *parent);
-    /// Writes the text; the label grows to the right when the text is wider than it.
-    void setCaption(const QString &caption);
+    void setCaption(const QString &caption) { control().setCaption(caption.toStdString()); }
     QString caption() const { return text(); }
+
+protected:
+    void mirrorOwn() override;
+
+private:
+    void setUp();
 };
 
 /// A picture box: a drawing surface placed inside a window.
-class PictureBox : public Surface
+class PictureBox : public Surface, public ControlMirror
 {
     Q_OBJECT
 
 public:
-    explicit PictureBox(QWidget *parent)
-        : Surface(parent)
-    {
-    }
+    PictureBox(model::PictureBox &shown, QWidget *parent);
+    model::PictureBox &pictureModel() const { return static_cast<model::PictureBox &>(control()); }
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QHideEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -16,7 +18,6 @@
 namespace platform {
 
 namespace {
-bool g_ended = false;
 
 QRect screenArea()
 {
@@ -25,55 +26,66 @@ QRect screenArea()
 }
 } // namespace
 
-double screenWidth()
+Form::Form(model::Form &shown)
+    : Surface(shown, nullptr)
+    , m_form(&shown)
 {
-    return pixelsToTwips(screenArea().width());
-}
-
-double screenHeight()
-{
-    return pixelsToTwips(screenArea().height());
-}
-
-Form::Form(const QString &caption)
-    : Surface(nullptr)
-{
+    m_form->setView(static_cast<model::FormView *>(this));
     installAccessibleInterfaces();
-    setWindowTitle(caption);
+    setWindowTitle(QString::fromStdString(shown.caption()));
     // A window shown while the user works in another window of the program leaves the keyboard
     // focus there (the window manager is told so as the window is mapped); the program gives the
     // focus to a window itself, where the user's work goes on.
     setAttribute(Qt::WA_ShowWithoutActivating);
-}
-
-void Form::setDesignArea(double left, double top, double width, double height)
-{
-    m_outer = QRectF(left, top, width, height);
     applyGeometry();
 }
 
-void Form::setWidthTw(double w)
+Form::Form(const QString &caption)
+    : Form(std::make_unique<model::Form>(caption.toStdString()))
 {
-    m_outer.setWidth(std::max(0.0, w));
-    applyGeometry();
 }
 
-void Form::setHeightTw(double h)
+Form::Form(std::unique_ptr<model::Form> own)
+    : Surface(std::unique_ptr<model::Surface>(own.get()), nullptr)
+    , m_form(own.release())
 {
-    m_outer.setHeight(std::max(0.0, h));
-    applyGeometry();
+    const QColor window = palette().color(QPalette::Window);
+    m_form->setInitialBackColor(RGB(window.red(), window.green(), window.blue()));
+    m_form->setView(static_cast<model::FormView *>(this));
+    installAccessibleInterfaces();
+    setWindowTitle(QString::fromStdString(m_form->caption()));
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-void Form::setLeftTw(double x)
+Form::~Form()
 {
-    m_outer.moveLeft(x);
-    applyGeometry();
+    if (m_form->formView() == static_cast<model::FormView *>(this))
+        m_form->setView(nullptr);
 }
 
-void Form::setTopTw(double y)
+void Form::shown(bool raised)
 {
-    m_outer.moveTop(y);
-    applyGeometry();
+    if (!isVisible())
+        show();
+    if (raised)
+        raise();
+}
+
+void Form::hidden()
+{
+    hide();
+}
+
+void Form::lowered()
+{
+    lower();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    Surface::hideEvent(event);
+    if (!event->spontaneous() || isHidden())
+        m_form->noteVisible(false);
 }
 
 bool Form::applyGeometry()
@@ -89,15 +101,14 @@ bool Form::applyGeometry()
     const auto pixel = [](double twips) {
         return int(std::lround(twipsToPixels(twips)));
     };
-    const int left = area.x() + pixel(m_outer.left()), top = area.y() + pixel(m_outer.top());
-    const int right = area.x() + pixel(m_outer.left() + m_outer.width());
-    const int bottom = area.y() + pixel(m_outer.top() + m_outer.height());
+    const model::TwipsRect &outer = m_form->outer();
+    const int left = area.x() + pixel(outer.left), top = area.y() + pixel(outer.top);
+    const int right = area.x() + pixel(outer.left + outer.width);
+    const int bottom = area.y() + pixel(outer.top + outer.height);
     const QSize client(std::max(1, right - left - m.left() - m.right()),
                        std::max(1, bottom - top - m.top() - m.bottom()));
-    // A drawing made for the old size is not drawn over at the new one.
+    // A drawing made for the old size is not drawn over at the new one (the model erases it).
     const bool resized = client != size();
-    if (resized)
-        eraseBeforeNextDrawing();
     setGeometry(QRect(QPoint(left + m.left(), top + m.top()), client));
     return resized;
 }
@@ -108,8 +119,10 @@ void Form::followFrame()
     // again; moves and sizes by the user leave the frame as it was and the window where it is.
     // A window shown before the window manager answered stood on a frame that stood in for its
     // own, and the frame reported later raises no move or resize: the report itself is followed.
-    if (isVisible() && frameMargins(*this) != m_appliedMargins && applyGeometry())
+    if (isVisible() && frameMargins(*this) != m_appliedMargins && applyGeometry()) {
+        m_form->eraseBeforeNextDrawing();
         emit resizedByFrame();
+    }
 }
 
 void Form::moveEvent(QMoveEvent *event)
@@ -124,18 +137,13 @@ void Form::resizeEvent(QResizeEvent *event)
     followFrame();
 }
 
-void Form::showForm()
-{
-    if (!isVisible())
-        show();
-    raise();
-}
-
 void Form::showEvent(QShowEvent *event)
 {
     Surface::showEvent(event);
+    m_form->noteVisible(true);
     followFrameExtents(*this, [this] { followFrame(); });
-    applyGeometry();
+    if (applyGeometry())
+        m_form->eraseBeforeNextDrawing();
 }
 
 void applyLook()
@@ -144,22 +152,53 @@ void applyLook()
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
 }
 
-void endProgram()
-{
-    g_ended = true;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->hide();
-    QCoreApplication::quit();
-}
+namespace {
 
-bool programEnded()
+// The desktop as Qt knows it.
+class QtDesktop : public model::Desktop
 {
-    return g_ended;
-}
+public:
+    double screenWidthPx() const override { return screenArea().width(); }
+    double screenHeightPx() const override { return screenArea().height(); }
+    double dpi() const override { return qtScreenDpi(); }
+    std::string greekSerifFamily() const override
+    {
+        static const std::string family
+            = QFontDatabase::families().contains(QStringLiteral("Times New Roman Greek"))
+            ? "Times New Roman Greek"
+            : "DejaVu Serif";
+        return family;
+    }
+    void closeAll() override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+        QCoreApplication::quit();
+    }
+    void showMessage(const std::string &text) override
+    {
+        platform::showMessage(QString::fromStdString(text));
+    }
+};
 
-void resetProgramEnded()
+// The texts from the translators installed in the application.
+class QtTranslator : public model::Translator
 {
-    g_ended = false;
+public:
+    std::string translate(const char *context, const char *text) const override
+    {
+        return QCoreApplication::translate(context, text).toStdString();
+    }
+};
+
+} // namespace
+
+void answerForTheModel()
+{
+    static QtDesktop desktop;
+    static QtTranslator translator;
+    model::setDesktop(&desktop);
+    model::setTranslator(&translator);
 }
 
 QString programTitle()

@@ -1,42 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A top-level window: a drawing surface with a caption, controls on it, and its outer place and
-// size in twips. Also the screen's size in twips and the end of the program.
+// The window that shows a window of the model: a drawing surface with a caption, the widgets of
+// its controls, placed on the screen at the model's outer place and size in twips, its frame
+// followed as the window manager reports it. Also the screen's size in twips and the end of the
+// program, as Qt answers them for the model.
 //
 // Names in this file: none transliterated.
 #pragma once
 
 #include "surface.h"
 
+#include "model/form.h"
+
 namespace platform {
 
-/// The primary screen's available area, in twips (1440 per inch at its logical resolution).
-double screenWidth();
-double screenHeight();
+using model::screenHeight;
+using model::screenWidth;
 
-class Form : public Surface
+class Form : public Surface, public model::FormView
 {
     Q_OBJECT
 
 public:
+    /// The view of a model window, which outlives it.
+    explicit Form(model::Form &shown);
+    /// A window with a model window of its own.
     explicit Form(const QString &caption);
+    ~Form() override;
+
+    model::Form &formModel() const { return *m_form; }
 
     /// Outer size and place of the window (its frame included), in twips, as code last set them.
-    double widthTw() const { return m_outer.width(); }
-    double heightTw() const { return m_outer.height(); }
-    double leftTw() const { return m_outer.x(); }
-    double topTw() const { return m_outer.y(); }
-    void setWidthTw(double w);
-    void setHeightTw(double h);
-    void setLeftTw(double x);
-    void setTopTw(double y);
+    double widthTw() const { return m_form->widthTw(); }
+    double heightTw() const { return m_form->heightTw(); }
+    double leftTw() const { return m_form->leftTw(); }
+    double topTw() const { return m_form->topTw(); }
+    void setWidthTw(double w) { m_form->setWidthTw(w); }
+    void setHeightTw(double h) { m_form->setHeightTw(h); }
+    void setLeftTw(double x) { m_form->setLeftTw(x); }
+    void setTopTw(double y) { m_form->setTopTw(y); }
 
     /// Makes the window visible and brings it to the front. It does not take the keyboard focus:
     /// the window the user works in keeps it (QWidget::activateWindow() gives it).
-    void showForm();
+    void showForm() { m_form->showForm(); }
 
     /// Sets the client area of the window as laid out at design time (twips); the outer size
     /// is that plus the frame.
-    void setDesignArea(double left, double top, double width, double height);
+    void setDesignArea(double left, double top, double width, double height)
+    {
+        m_form->setDesignArea(left, top, width, height);
+    }
+
+    // The model's window shown here.
+    model::Size pixelSize() const override { return Surface::pixelSize(); }
+    void erase(Colour background) override { Surface::erase(background); }
+    void draw(const DrawOp &op, const UserFrame &frame) override { Surface::draw(op, frame); }
+    double lineHeight(const std::string &family, double points, bool bold) override
+    {
+        return Surface::lineHeight(family, points, bold);
+    }
+    bool geometryChanged() override { return applyGeometry(); }
+    void shown(bool raised) override;
+    void hidden() override;
+    void lowered() override;
 
 signals:
     /// The window manager reported a frame other than the one the window was placed on, after
@@ -46,15 +71,17 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    Form(std::unique_ptr<model::Form> own);
     /// Places the window; whether its client area changed size.
     bool applyGeometry();
     void followFrame();
 
-    QRectF m_outer; ///< twips
+    model::Form *m_form;
     QMargins m_appliedMargins; ///< the window manager's frame as applyGeometry() last knew it
 };
 
@@ -62,12 +89,14 @@ private:
 /// fit their controls as laid out.
 void applyLook();
 
-/// Ends the program: closes every window at once; no event handler runs after it.
-void endProgram();
-/// Whether endProgram() has been called.
-bool programEnded();
-/// For tests: forget that the program was ended.
-void resetProgramEnded();
+using model::endProgram;
+using model::programEnded;
+using model::resetProgramEnded;
+
+/// The desktop and the translator that Qt answers for the model: the screen's available area and
+/// resolution, the end of the program (every window closed, the event loop left), the message
+/// box, and the texts from Qt's translators. Installed by the application.
+void answerForTheModel();
 
 /// The program's name, as the message box, the menu entry and the window class show it. Window
 /// titles are the captions alone.

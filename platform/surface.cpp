@@ -22,80 +22,8 @@ namespace platform {
 
 namespace {
 
-bool g_recordByDefault = false;
-quint64 g_serial = 0;
-quint64 g_nonFinite = 0;
-
 // A radius far beyond any screen is pulled in, as UserFrame::toPixels pulls in coordinates.
 constexpr double kPixelLimit = 1.0e6;
-
-bool finite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// A surface that keeps only its current drawing looks for repeats from this many operations on.
-constexpr std::size_t kFewestToDropRepeats = 4096;
-
-std::size_t hashOf(const DrawOp &op)
-{
-    std::uint64_t h = std::uint64_t(op.kind) * 0x9E3779B97F4A7C15ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
-    for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end})
-        mix(std::bit_cast<std::uint64_t>(v));
-    mix(std::uint64_t(op.colour) << 32 | op.fillColour);
-    mix(std::uint64_t(std::uint32_t(op.width)) << 32 | std::uint32_t(op.style));
-    mix(std::uint64_t(op.arc) | std::uint64_t(op.filled) << 1 | std::uint64_t(op.bold) << 2);
-    if (op.kind == DrawOp::Print)
-        mix(qHash(op.text) ^ std::bit_cast<std::uint64_t>(op.fontSize));
-    return std::size_t(h ^ (h >> 32));
-}
-
-// Whether two operations set the same pixels to the same colours.
-bool drawsTheSame(const DrawOp &a, const DrawOp &b)
-{
-    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2
-        && a.radius == b.radius && a.arc == b.arc && a.start == b.start && a.end == b.end
-        && a.colour == b.colour && a.filled == b.filled && a.fillColour == b.fillColour
-        && a.width == b.width && a.style == b.style && a.fontSize == b.fontSize
-        && a.bold == b.bold && a.text == b.text;
-}
-
-// Keeps, of the operations from `from` on, each one only at its last drawing, in order.
-void keepLastOfEach(std::vector<DrawOp> &ops, std::size_t from)
-{
-    const std::size_t n = ops.size() - std::min(from, ops.size());
-    if (n < 2)
-        return;
-    std::size_t size = 1;
-    while (size < 2 * n)
-        size <<= 1;
-    // An open-addressed table of the operations kept, by their index + 1.
-    std::vector<std::uint32_t> table(size, 0);
-    std::vector<bool> keep(n, false);
-    for (std::size_t i = n; i-- > 0;) {
-        const DrawOp &op = ops[from + i];
-        std::size_t at = hashOf(op) & (size - 1);
-        bool later = false;
-        while (table[at] != 0 && !later) {
-            later = drawsTheSame(ops[from + table[at] - 1], op);
-            at = (at + 1) & (size - 1);
-        }
-        if (!later) {
-            table[at] = std::uint32_t(i + 1);
-            keep[i] = true;
-        }
-    }
-    std::size_t out = from;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!keep[i])
-            continue;
-        if (out != from + i)
-            ops[out] = std::move(ops[from + i]);
-        ++out;
-    }
-    ops.erase(ops.begin() + std::ptrdiff_t(out), ops.end());
-}
 
 // An image of a window's drawing, not yet filled. One the size of a screen is laid in the
 // kernel's huge pages (Linux's transparent huge pages, where the system allows them on request):
@@ -129,62 +57,38 @@ QColor toQColor(Colour c)
     return QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
 }
 
-quint64 Surface::nonFiniteCount()
-{
-    return g_nonFinite;
-}
-
-void Surface::setRecordingByDefault(bool on)
-{
-    g_recordByDefault = on;
-}
-
 Surface::Surface(QWidget *parent)
     : QWidget(parent)
-    , m_recording(g_recordByDefault)
+    , m_own(std::make_unique<model::Surface>())
+    , m_model(m_own.get())
 {
     const QColor window = palette().color(QPalette::Window);
-    m_backColor = RGB(window.red(), window.green(), window.blue());
+    m_model->setInitialBackColor(RGB(window.red(), window.green(), window.blue()));
+    m_model->setView(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Surface::scale(double x1, double y1, double x2, double y2)
+Surface::Surface(model::Surface &shown, QWidget *parent)
+    : QWidget(parent)
+    , m_model(&shown)
 {
-    m_userFrame = true;
-    m_frame = {x1, y1, x2 - x1, y2 - y1};
+    m_model->setView(this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-UserFrame Surface::userFrame() const
+Surface::Surface(std::unique_ptr<model::Surface> own, QWidget *parent)
+    : QWidget(parent)
+    , m_own(std::move(own))
+    , m_model(m_own.get())
 {
-    if (m_userFrame)
-        return UserFrame(m_frame, width(), height());
-    return UserFrame::twips(width(), height(), screenDpi());
+    m_model->setView(this);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-double Surface::pixelsPerUnitX() const
+Surface::~Surface()
 {
-    return userFrame().pixelsPerUnitX();
-}
-
-double Surface::pixelsPerUnitY() const
-{
-    return userFrame().pixelsPerUnitY();
-}
-
-QPointF Surface::toPixels(double x, double y) const
-{
-    return userFrame().toPixels(x, y);
-}
-
-QRect Surface::boxPixels(double x1, double y1, double x2, double y2, int drawWidth) const
-{
-    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
-    const int left = int(std::floor(std::min(a.x(), b.x())));
-    const int right = int(std::floor(std::max(a.x(), b.x())));
-    const int top = int(std::floor(std::min(a.y(), b.y())));
-    const int bottom = int(std::floor(std::max(a.y(), b.y())));
-    const int grow = drawWidth / 2;
-    return QRect(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow));
+    if (m_model->view() == this)
+        m_model->setView(nullptr);
 }
 
 QPainter &Surface::imagePainter()
@@ -233,7 +137,6 @@ QSize Surface::shownSize() const
     return QSize(int(std::ceil(std::max(1, width()) * dpr)),
                  int(std::ceil(std::max(1, height()) * dpr)));
 }
-
 void Surface::ensureImage()
 {
     // Asked before every operation: the device pixel ratio is costly to ask for, and changes
@@ -255,7 +158,7 @@ void Surface::ensureImage()
             QRegion beyond(m_image.rect());
             beyond -= QRect(QPoint(0, 0), m_staleBeyond);
             for (const QRect &r : beyond)
-                p.fillRect(QRectF(r.topLeft() / dpr, QSizeF(r.size()) / dpr), toQColor(m_backColor));
+                p.fillRect(QRectF(r.topLeft() / dpr, QSizeF(r.size()) / dpr), toQColor(m_model->backColor()));
             m_staleBeyond = QSize();
             m_discs.forgetPlaced();
         }
@@ -265,7 +168,7 @@ void Surface::ensureImage()
     QImage grown = blankImage(
         wanted.expandedTo(m_image.devicePixelRatio() == dpr ? m_image.size() : QSize()));
     grown.setDevicePixelRatio(dpr);
-    grown.fill(toQColor(m_backColor));
+    grown.fill(toQColor(m_model->backColor()));
     if (!m_image.isNull()) {
         QPainter p(&grown);
         const QSize kept = m_staleBeyond.isValid() ? m_staleBeyond : m_image.size();
@@ -281,7 +184,7 @@ void Surface::eraseImage()
     ensureImage();
     endPainting();
     const QSize shown = shownSize();
-    const QColor back = toQColor(m_backColor);
+    const QColor back = toQColor(m_model->backColor());
     if (m_image.size() == shown) {
         m_image.fill(back);
         m_staleBeyond = QSize();
@@ -294,322 +197,152 @@ void Surface::eraseImage()
         p.fillRect(QRectF(QPointF(0, 0), QSizeF(shown) / m_image.devicePixelRatio()), back);
         m_staleBeyond = shown;
     }
-    m_eraseBeforeDrawing = false;
     m_discs.forgetPlaced();
 }
 
-void Surface::prepareImage()
+void Surface::erase(Colour)
 {
-    if (m_eraseBeforeDrawing)
-        eraseImage();
-    else
-        ensureImage();
-}
-
-void Surface::eraseBeforeNextDrawing()
-{
-    m_eraseBeforeDrawing = true;
-}
-
-DrawOp Surface::newOp(DrawOp::Kind kind, Colour colour) const
-{
-    DrawOp op;
-    op.kind = kind;
-    op.colour = colour;
-    op.width = m_drawWidth;
-    op.style = m_drawStyle;
-    return op;
-}
-
-bool Surface::recordAndMoveTo(const DrawOp &op, double x, double y,
-                              std::initializer_list<double> coordinates)
-{
-    record(op);
-    m_currentX = x;
-    m_currentY = y;
-    // Nothing is drawn at a coordinate that is not a number; it is counted instead.
-    if (!finite(coordinates)) {
-        ++g_nonFinite;
-        return false;
-    }
-    return true;
-}
-
-void Surface::startDrawing()
-{
-    if (m_currentDrawingOnly) {
-        // The storage stays for the next drawing, which is mostly of the same size.
-        m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
-        m_ops.clear();
-    }
-    m_drawingStart = m_repeatFrom = m_ops.size();
-    m_matched = 0;
-}
-
-void Surface::dropRepeats()
-{
-    keepLastOfEach(m_ops, m_drawingStart);
-    m_repeatFrom = m_ops.size();
-    m_matched = 0;
-}
-
-void Surface::followRepeat()
-{
-    std::size_t from = m_drawingStart;
-    // The erasure that began the drawing is not drawn again with it.
-    if (from < m_repeatFrom && m_ops[from].kind == DrawOp::Cls)
-        ++from;
-    const std::size_t earlier = m_repeatFrom - from;
-    if (m_matched < earlier && drawsTheSame(m_ops[from + m_matched], m_ops.back())) {
-        if (++m_matched == earlier) {
-            // The drawing was drawn again whole and in the same order: its earlier copy goes.
-            m_ops.erase(m_ops.begin() + std::ptrdiff_t(from),
-                        m_ops.begin() + std::ptrdiff_t(m_repeatFrom));
-            m_repeatFrom = m_ops.size();
-            m_matched = 0;
-        }
-    } else {
-        // Not a repeat, or not yet: what was drawn belongs to the drawing that may come again.
-        m_repeatFrom = m_ops.size();
-        m_matched = 0;
-    }
-}
-
-void Surface::clearOps()
-{
-    m_ops.clear();
-    m_drawingStart = m_repeatFrom = m_matched = 0;
-}
-
-std::vector<DrawOp> Surface::drawingAsItStands() const
-{
-    std::vector<DrawOp> drawing(m_ops.begin() + std::ptrdiff_t(std::min(m_drawingStart, m_ops.size())),
-                                m_ops.end());
-    keepLastOfEach(drawing, 0);
-    return drawing;
-}
-
-void Surface::record(const DrawOp &op)
-{
-    if (op.kind == DrawOp::Cls || m_eraseBeforeDrawing)
-        startDrawing();
-    if (!m_recording)
-        return;
-    m_ops.push_back(op);
-    m_ops.back().serial = ++g_serial;
-    // A drawing made again where it stands, without an erasure, would otherwise grow the record
-    // at every build.
-    if (!m_currentDrawingOnly)
-        return;
-    followRepeat();
-    if (m_ops.size() >= m_dropRepeatsAt) {
-        dropRepeats();
-        m_dropRepeatsAt = std::max(kFewestToDropRepeats, 2 * m_ops.size());
-    }
-}
-
-void Surface::setBackColor(Colour c)
-{
-    m_backColor = c;
-    startDrawing();
     eraseImage();
     scheduleUpdate();
 }
 
-void Surface::cls()
+void Surface::draw(const DrawOp &op, const UserFrame &frame)
 {
-    eraseImage();
-    m_currentX = 0;
-    m_currentY = 0;
-    DrawOp op;
-    op.kind = DrawOp::Cls;
-    op.colour = m_backColor;
-    record(op);
+    ensureImage();
+    switch (op.kind) {
+    case DrawOp::Cls:
+        return;
+    case DrawOp::Line:
+        drawLine(op, frame);
+        break;
+    case DrawOp::Box:
+        drawBox(op, frame);
+        break;
+    case DrawOp::Circle:
+        if (op.arc)
+            drawArc(op, frame);
+        else
+            drawDisc(op, frame);
+        break;
+    case DrawOp::PSet:
+        drawDot(op, frame);
+        break;
+    case DrawOp::Print:
+        drawText(op, frame);
+        break;
+    }
     scheduleUpdate();
 }
 
-void Surface::line(double x1, double y1, double x2, double y2)
+void Surface::drawLine(const DrawOp &op, const UserFrame &frame)
 {
-    line(x1, y1, x2, y2, m_foreColor);
-}
-
-void Surface::line(double x1, double y1, double x2, double y2, Colour colour)
-{
-    DrawOp op = newOp(DrawOp::Line, colour);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    if (!recordAndMoveTo(op, x2, y2, {x1, y1, x2, y2}))
-        return;
-
-    prepareImage();
     QPainter &p = imagePainter();
-    QPen pen(toQColor(colour));
-    pen.setWidth(m_drawWidth);
-    if (m_drawWidth == 1) {
+    QPen pen(toQColor(op.colour));
+    pen.setWidth(op.width);
+    if (op.width == 1) {
         // Broken styles show only on lines one pixel wide.
         static const Qt::PenStyle styles[]
             = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
-        if (m_drawStyle > 0 && m_drawStyle < 5)
-            pen.setStyle(styles[m_drawStyle]);
+        if (op.style > 0 && op.style < 5)
+            pen.setStyle(styles[op.style]);
     } else {
         pen.setCapStyle(Qt::RoundCap);
     }
     p.setPen(pen);
-    const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
+    const QPointF a = toQt(frame.toPixels(op.x1, op.y1)), b = toQt(frame.toPixels(op.x2, op.y2));
     p.drawLine(a, b);
-    touched(
-        QRectF(a, b).normalized().adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
-    scheduleUpdate();
+    touched(QRectF(a, b).normalized().adjusted(-op.width, -op.width, op.width, op.width));
 }
 
-void Surface::lineBox(double x1, double y1, double x2, double y2, Colour colour)
+void Surface::drawBox(const DrawOp &op, const UserFrame &frame)
 {
-    DrawOp op = newOp(DrawOp::Box, colour);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.filled = true;
-    op.fillColour = colour;
-    if (!recordAndMoveTo(op, x2, y2, {x1, y1, x2, y2}))
-        return;
-
-    prepareImage();
-    const QRect box = boxPixels(x1, y1, x2, y2, m_drawWidth);
+    const QRect box = toQt(frame.boxPixels(op.x1, op.y1, op.x2, op.y2, op.width));
     QPainter &p = imagePainter();
-    p.fillRect(box, toQColor(colour));
+    p.fillRect(box, toQColor(op.colour));
     touched(box);
-    scheduleUpdate();
 }
 
-void Surface::circle(double x, double y, double r)
+void Surface::drawDisc(const DrawOp &op, const UserFrame &frame)
 {
-    circle(x, y, r, m_foreColor);
-}
-
-void Surface::circle(double x, double y, double r, Colour colour)
-{
-    DrawOp op = newOp(DrawOp::Circle, colour);
-    op.x1 = x, op.y1 = y, op.radius = r;
-    op.filled = m_fillStyle == 0;
-    op.fillColour = m_fillColor;
-    if (!recordAndMoveTo(op, x, y, {x, y, r}))
-        return;
-
-    prepareImage();
-    const bool filled = m_fillStyle == 0;
-    const DiscStyle style {std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit), colour,
-                           m_drawWidth, filled, filled ? m_fillColor : 0};
-    m_discs.draw(toPixels(x, y), style, m_image.devicePixelRatio(),
+    const DiscStyle style {std::min(std::fabs(op.radius * frame.pixelsPerUnitX()), kPixelLimit),
+                           op.colour, op.width, op.filled, op.filled ? op.fillColour : 0};
+    m_discs.draw(toQt(frame.toPixels(op.x1, op.y1)), style, m_image.devicePixelRatio(),
                  [this]() -> QPainter & { return imagePainter(); });
-    scheduleUpdate();
 }
 
-void Surface::circle(double x, double y, double r, Colour colour, double start, double end)
+void Surface::drawArc(const DrawOp &op, const UserFrame &frame)
 {
-    DrawOp op = newOp(DrawOp::Circle, colour);
-    op.x1 = x, op.y1 = y, op.radius = r;
-    op.arc = true;
-    op.start = start, op.end = end;
-    if (!recordAndMoveTo(op, x, y, {x, y, r, start, end}))
-        return;
-
-    prepareImage();
     const double twoPi = 2 * std::numbers::pi;
-    double span = std::fmod(end - start, twoPi);
+    double span = std::fmod(op.end - op.start, twoPi);
     if (span <= 0)
         span += twoPi;
-    const QPointF c = toPixels(x, y);
-    const double rp = std::min(std::fabs(r * pixelsPerUnitX()), kPixelLimit);
+    const QPointF c = toQt(frame.toPixels(op.x1, op.y1));
+    const double rp = std::min(std::fabs(op.radius * frame.pixelsPerUnitX()), kPixelLimit);
     const double toSixteenths = 180.0 / std::numbers::pi * 16.0;
     QPainter &p = imagePainter();
-    QPen pen(toQColor(colour));
-    pen.setWidth(m_drawWidth);
+    QPen pen(toQColor(op.colour));
+    pen.setWidth(op.width);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     // drawArc counts counter-clockwise on screen, as the frames of this program do (y up).
     const QRectF bounds(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
-    p.drawArc(bounds, int(std::lround(start * toSixteenths)),
+    p.drawArc(bounds, int(std::lround(op.start * toSixteenths)),
               int(std::lround(span * toSixteenths)));
-    touched(bounds.adjusted(-m_drawWidth, -m_drawWidth, m_drawWidth, m_drawWidth));
-    scheduleUpdate();
+    touched(bounds.adjusted(-op.width, -op.width, op.width, op.width));
 }
 
-void Surface::pset(double x, double y)
+void Surface::drawDot(const DrawOp &op, const UserFrame &frame)
 {
-    pset(x, y, m_foreColor);
-}
-
-void Surface::pset(double x, double y, Colour colour)
-{
-    DrawOp op = newOp(DrawOp::PSet, colour);
-    op.x1 = x, op.y1 = y;
-    if (!recordAndMoveTo(op, x, y, {x, y}))
-        return;
-
-    prepareImage();
-    const QPointF c = toPixels(x, y);
+    const QPointF c = toQt(frame.toPixels(op.x1, op.y1));
     QPainter &p = imagePainter();
-    touched(QRectF(c.x() - m_drawWidth, c.y() - m_drawWidth, 2 * m_drawWidth, 2 * m_drawWidth));
-    if (m_drawWidth <= 1) {
-        p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), toQColor(colour));
+    touched(QRectF(c.x() - op.width, c.y() - op.width, 2 * op.width, 2 * op.width));
+    if (op.width <= 1) {
+        p.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), toQColor(op.colour));
     } else {
         p.setPen(Qt::NoPen);
-        p.setBrush(toQColor(colour));
-        p.drawEllipse(c, m_drawWidth / 2.0, m_drawWidth / 2.0);
+        p.setBrush(toQColor(op.colour));
+        p.drawEllipse(c, op.width / 2.0, op.width / 2.0);
     }
-    scheduleUpdate();
 }
 
-QFont Surface::currentFont() const
+QFont Surface::fontFor(const std::string &family, double points, bool bold) const
 {
-    const QString key = m_fontName + QLatin1Char('/') + QString::number(m_fontSize)
-        + (m_fontBold ? QLatin1String("/b") : QLatin1String("/n"));
+    std::string key = family;
+    key += '/';
+    key += std::to_string(points);
+    key += bold ? "/b" : "/n";
     if (key != m_fontKey) {
-        QFont f = m_fontName.isEmpty() ? font() : QFont(m_fontName);
+        QFont f = family.empty() ? font() : QFont(QString::fromStdString(family));
         // Points at the screen's logical resolution, as the widgets measure them.
-        f.setPixelSize(std::max(1, int(std::lround(m_fontSize * screenDpi() / 72.0))));
-        f.setBold(m_fontBold);
+        f.setPixelSize(std::max(1, int(std::lround(points * screenDpi() / 72.0))));
+        f.setBold(bold);
         f.setStyleStrategy(QFont::NoAntialias);
         const QFontMetricsF metrics(f);
         m_font = f;
         m_fontAscent = metrics.ascent();
         m_fontLineHeight = metrics.height();
-        m_fontKey = key;
+        m_fontKey = std::move(key);
     }
     return m_font;
 }
 
-void Surface::print(const QString &text)
+double Surface::lineHeight(const std::string &family, double points, bool bold)
 {
-    DrawOp op = newOp(DrawOp::Print, m_foreColor);
-    op.x1 = m_currentX, op.y1 = m_currentY;
-    op.text = text;
-    op.fontSize = m_fontSize;
-    op.bold = m_fontBold;
-    record(op);
-
-    const QFont f = currentFont();
-    if (!finite({m_currentX, m_currentY})) {
-        ++g_nonFinite;
-    } else {
-        prepareImage();
-        const QPointF at = toPixels(m_currentX, m_currentY);
-        QPainter &p = imagePainter();
-        p.setFont(f);
-        p.setPen(toQColor(m_foreColor));
-        p.drawText(QPointF(at.x(), at.y() + m_fontAscent), text);
-        touched(QRectF(at.x(), at.y(), QFontMetricsF(f).horizontalAdvance(text) + 4,
-                       m_fontLineHeight + 4));
-        scheduleUpdate();
-    }
-    const double perUnit = pixelsPerUnitY();
-    m_currentX = frame().left;
-    if (perUnit != 0)
-        m_currentY += m_fontLineHeight / perUnit;
+    fontFor(family, points, bold);
+    return m_fontLineHeight;
 }
 
-void printAt(Surface &surface, double x, double y, const QString &text)
+void Surface::drawText(const DrawOp &op, const UserFrame &frame)
 {
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
+    const QFont f = fontFor(op.font, op.fontSize, op.bold);
+    const QString text = QString::fromStdString(op.text);
+    const QPointF at = toQt(frame.toPixels(op.x1, op.y1));
+    QPainter &p = imagePainter();
+    p.setFont(f);
+    p.setPen(toQColor(op.colour));
+    p.drawText(QPointF(at.x(), at.y() + m_fontAscent), text);
+    touched(QRectF(at.x(), at.y(), QFontMetricsF(f).horizontalAdvance(text) + 4,
+                   m_fontLineHeight + 4));
 }
 
 bool Surface::event(QEvent *event)
@@ -634,7 +367,7 @@ void Surface::paintEvent(QPaintEvent *event)
     endPainting();
     QPainter p(this);
     const QRect r = event->rect();
-    p.fillRect(r, toQColor(m_backColor));
+    p.fillRect(r, toQColor(m_model->backColor()));
     if (!m_image.isNull()) {
         const qreal dpr = m_image.devicePixelRatio();
         p.drawImage(QRectF(r), m_image,

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing surface shared by every window and by the picture box: a persistent image at the
-// screen's device pixel ratio, the drawing state (frame, current position, colours, width, style,
-// font) and the drawing operations in user units. It can record each operation for tests. The
-// mapping of the frame onto pixels is the UserFrame's, the reuse of repainted discs the
-// DiscCache's.
+// The widget that shows a drawing surface of the model: a persistent image at the screen's
+// device pixel ratio, into which each drawing operation is painted as the model draws it. The
+// mapping of the frame onto pixels is the model's, the reuse of repainted discs the DiscCache's.
+// A surface made on its own holds a model surface of its own, whose drawing calls it passes on.
 //
 // Names in this file: none transliterated.
 #pragma once
@@ -12,154 +11,116 @@
 #include "disccache.h"
 #include "userframe.h"
 
+#include "model/surface.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QWidget>
 
-#include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
-/// One recorded drawing operation, with its arguments resolved against the drawing state.
-struct DrawOp
+using model::DrawOp;
+
+/// An operation's text as Qt holds it.
+inline QString textOf(const DrawOp &op)
 {
-    enum Kind { Cls, Line, Box, Circle, PSet, Print };
-    Kind kind = Line;
-    double x1 = 0, y1 = 0, x2 = 0,
-           y2 = 0; ///< Line, Box: the two ends; Circle, PSet, Print: (x1, y1)
-    double radius = 0; ///< Circle
-    bool arc = false; ///< Circle: only the arc from start to end
-    double start = 0, end = 0; ///< Circle with arc: radians, counter-clockwise from +x
-    Colour colour = 0; ///< the line, outline, dot or text colour
-    bool filled = false; ///< Box, and Circle when FillStyle is solid
-    Colour fillColour = 0;
-    int width = 1; ///< DrawWidth
-    int style = 0; ///< DrawStyle (0 solid, 2 dotted)
-    QString text; ///< Print
-    double fontSize = 0; ///< Print
-    bool bold = false; ///< Print
-    quint64 serial = 0; ///< order among the operations of every surface
-};
+    return QString::fromStdString(op.text);
+}
 
-class Surface;
-
-/// Prints the text with its top-left corner at (x, y): the current position moves there first.
-void printAt(Surface &surface, double x, double y, const QString &text);
-
-class Surface : public QWidget
+class Surface : public QWidget, public model::SurfaceView
 {
     Q_OBJECT
 
 public:
+    /// A surface with a model surface of its own.
     explicit Surface(QWidget *parent = nullptr);
+    /// The view of a model surface, which outlives it.
+    explicit Surface(model::Surface &shown, QWidget *parent = nullptr);
+    ~Surface() override;
 
-    /// After it, (x1, y1) is the top-left and (x2, y2) the bottom-right corner of the drawable
-    /// area; y1 > y2 makes y grow upwards. Moves no control.
-    void scale(double x1, double y1, double x2, double y2);
-    /// The current frame: twips from the top-left corner until scale() is called.
-    Frame frame() const { return userFrame().frame(); }
-    /// The current frame laid over the drawable area.
-    UserFrame userFrame() const;
-    double scaleHeight() const { return frame().height; }
-    double scaleWidth() const { return frame().width; }
+    model::Surface &model() { return *m_model; }
+    const model::Surface &model() const { return *m_model; }
 
-    /// Erases the drawable area to the background colour and puts the current position at 0, 0.
-    void cls();
-    /// Straight line in the foreground colour (or the given one); the position moves to (x2, y2).
-    void line(double x1, double y1, double x2, double y2);
-    void line(double x1, double y1, double x2, double y2, Colour colour);
-    /// Axis-parallel rectangle with these corners, outlined and filled in the colour.
-    void lineBox(double x1, double y1, double x2, double y2, Colour colour);
-    /// Circle of radius r (horizontal units), outlined in the colour or the foreground colour,
-    /// filled with the fill colour when the fill style is solid; the position moves to the centre.
-    void circle(double x, double y, double r);
-    void circle(double x, double y, double r, Colour colour);
-    /// Arc from angle start to angle end (radians, counter-clockwise from +x), not filled.
-    void circle(double x, double y, double r, Colour colour, double start, double end);
-    /// A dot of diameter DrawWidth.
-    void pset(double x, double y);
-    void pset(double x, double y, Colour colour);
-    /// Text with its top-left corner at the current position; then the position is the start of
-    /// the next line, one line lower.
-    void print(const QString &text);
-
-    double currentX() const { return m_currentX; }
-    double currentY() const { return m_currentY; }
-    void setCurrentX(double x) { m_currentX = x; }
-    void setCurrentY(double y) { m_currentY = y; }
-    Colour foreColor() const { return m_foreColor; }
-    void setForeColor(Colour c) { m_foreColor = c; }
-    Colour fillColor() const { return m_fillColor; }
-    void setFillColor(Colour c) { m_fillColor = c; }
-    int fillStyle() const { return m_fillStyle; }
-    void setFillStyle(int s) { m_fillStyle = s; }
-    int drawWidth() const { return m_drawWidth; }
-    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
-    int drawStyle() const { return m_drawStyle; }
-    void setDrawStyle(int s) { m_drawStyle = s; }
-    double fontSize() const { return m_fontSize; }
-    void setFontSize(double points) { m_fontSize = points; }
-    bool fontBold() const { return m_fontBold; }
-    void setFontBold(bool b) { m_fontBold = b; }
-    QString fontName() const { return m_fontName; }
-    void setFontName(const QString &family) { m_fontName = family; }
-    Colour backColor() const { return m_backColor; }
-    /// Sets the background colour and erases the surface to it.
-    void setBackColor(Colour c);
+    // The model's drawing, passed on.
+    void scale(double x1, double y1, double x2, double y2) { m_model->scale(x1, y1, x2, y2); }
+    Frame frame() const { return m_model->frame(); }
+    UserFrame userFrame() const { return m_model->userFrame(); }
+    double scaleHeight() const { return m_model->scaleHeight(); }
+    double scaleWidth() const { return m_model->scaleWidth(); }
+    void cls() { m_model->cls(); }
+    void line(double x1, double y1, double x2, double y2) { m_model->line(x1, y1, x2, y2); }
+    void line(double x1, double y1, double x2, double y2, Colour c) { m_model->line(x1, y1, x2, y2, c); }
+    void lineBox(double x1, double y1, double x2, double y2, Colour c) { m_model->lineBox(x1, y1, x2, y2, c); }
+    void circle(double x, double y, double r) { m_model->circle(x, y, r); }
+    void circle(double x, double y, double r, Colour c) { m_model->circle(x, y, r, c); }
+    void circle(double x, double y, double r, Colour c, double start, double end)
+    {
+        m_model->circle(x, y, r, c, start, end);
+    }
+    void pset(double x, double y) { m_model->pset(x, y); }
+    void pset(double x, double y, Colour c) { m_model->pset(x, y, c); }
+    void print(const QString &text) { m_model->print(text.toStdString()); }
+    double currentX() const { return m_model->currentX(); }
+    double currentY() const { return m_model->currentY(); }
+    void setCurrentX(double x) { m_model->setCurrentX(x); }
+    void setCurrentY(double y) { m_model->setCurrentY(y); }
+    Colour foreColor() const { return m_model->foreColor(); }
+    void setForeColor(Colour c) { m_model->setForeColor(c); }
+    Colour fillColor() const { return m_model->fillColor(); }
+    void setFillColor(Colour c) { m_model->setFillColor(c); }
+    int fillStyle() const { return m_model->fillStyle(); }
+    void setFillStyle(int s) { m_model->setFillStyle(s); }
+    int drawWidth() const { return m_model->drawWidth(); }
+    void setDrawWidth(int w) { m_model->setDrawWidth(w); }
+    int drawStyle() const { return m_model->drawStyle(); }
+    void setDrawStyle(int s) { m_model->setDrawStyle(s); }
+    double fontSize() const { return m_model->fontSize(); }
+    void setFontSize(double points) { m_model->setFontSize(points); }
+    bool fontBold() const { return m_model->fontBold(); }
+    void setFontBold(bool b) { m_model->setFontBold(b); }
+    QString fontName() const { return QString::fromStdString(m_model->fontName()); }
+    void setFontName(const QString &family) { m_model->setFontName(family.toStdString()); }
+    Colour backColor() const { return m_model->backColor(); }
+    void setBackColor(Colour c) { m_model->setBackColor(c); }
+    void eraseBeforeNextDrawing() { m_model->eraseBeforeNextDrawing(); }
+    void setRecording(bool on) { m_model->setRecording(on); }
+    bool isRecording() const { return m_model->isRecording(); }
+    const std::vector<DrawOp> &ops() const { return m_model->ops(); }
+    void clearOps() { m_model->clearOps(); }
+    std::vector<DrawOp> drawingAsItStands() const { return m_model->drawingAsItStands(); }
+    void setKeepCurrentDrawingOnly(bool on) { m_model->setKeepCurrentDrawingOnly(on); }
+    void recordCurrentDrawing() { m_model->recordCurrentDrawing(); }
+    static quint64 nonFiniteCount() { return model::Surface::nonFiniteCount(); }
+    static void setRecordingByDefault(bool on) { model::Surface::setRecordingByDefault(on); }
 
     /// Pixel position (in the widget's logical pixels) of a point in the current frame, and
     /// pixel lengths of frame lengths.
-    QPointF toPixels(double x, double y) const;
-    double pixelsPerUnitX() const;
-    double pixelsPerUnitY() const;
+    QPointF toPixels(double x, double y) const { return toQt(userFrame().toPixels(x, y)); }
+    double pixelsPerUnitX() const { return userFrame().pixelsPerUnitX(); }
+    double pixelsPerUnitY() const { return userFrame().pixelsPerUnitY(); }
     /// The whole logical pixels that lineBox(x1, y1, x2, y2) sets at the present frame and
-    /// DrawWidth: from the pixel of the smaller to that of the larger corner, both included, so
-    /// that boxes stacked edge to edge leave no gap and a box of zero height still shows one row.
-    QRect boxPixels(double x1, double y1, double x2, double y2, int drawWidth) const;
-
-    /// The next drawing operation starts on an image erased to the background colour; until then
-    /// the drawing as it stands stays on show. For a drawing made for another size: drawn again
-    /// at the new size, it would otherwise land on its old self at the old scale.
-    void eraseBeforeNextDrawing();
+    /// DrawWidth.
+    QRect boxPixels(double x1, double y1, double x2, double y2, int drawWidth) const
+    {
+        return toQt(userFrame().boxPixels(x1, y1, x2, y2, drawWidth));
+    }
 
     /// The drawing as it stands (device pixels).
     const QImage &image() const;
 
-    /// Recording of operations, for tests.
-    void setRecording(bool on) { m_recording = on; }
-    bool isRecording() const { return m_recording; }
-    /// Every operation recorded: since the start or the last clearOps(), or, for a surface that
-    /// keeps only the drawing as it stands, since its last erasure.
-    const std::vector<DrawOp> &ops() const { return m_ops; }
-    void clearOps();
-    /// The operations of the drawing as it stands: those since the last erasure (cls, a new
-    /// background colour, the first operation after eraseBeforeNextDrawing), each operation
-    /// that was drawn again where it stands only at its last drawing. What they draw, replayed
-    /// in order, is what shows: every operation sets whole pixels, so drawing one again over
-    /// itself changes nothing but its place in the order.
-    std::vector<DrawOp> drawingAsItStands() const;
-    /// Keep only the operations of the drawing as it stands: an erasure drops those before it,
-    /// and operations drawn again where they stand are kept once (what an export replays, in
-    /// memory that does not grow with the session).
-    void setKeepCurrentDrawingOnly(bool on) { m_currentDrawingOnly = on; }
-    /// Records the drawing as it stands from now on, for what reads it back (an export, a
-    /// description of what is shown); a surface that records already keeps its whole history.
-    void recordCurrentDrawing()
-    {
-        if (!m_recording) {
-            m_recording = true;
-            m_currentDrawingOnly = true;
-        }
-    }
-    /// How many operations, on every surface since the start, were asked to draw at a coordinate
-    /// that is not a finite number (and drew nothing).
-    static quint64 nonFiniteCount();
-    /// Whether surfaces created from now on record their operations.
-    static void setRecordingByDefault(bool on);
+    // The model's surface shown here.
+    model::Size pixelSize() const override { return {width(), height()}; }
+    void erase(Colour background) override;
+    void draw(const DrawOp &op, const UserFrame &frame) override;
+    double lineHeight(const std::string &family, double points, bool bold) override;
 
 protected:
+    /// A surface that holds the model surface given.
+    Surface(std::unique_ptr<model::Surface> own, QWidget *parent);
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -177,19 +138,14 @@ private:
     // After an erasure of part of a larger image, the part erased (device pixels); what lies
     // beyond it is stale. Invalid when the whole image is current.
     QSize m_staleBeyond;
-    /// ensureImage(), then the erasure that eraseBeforeNextDrawing() asked for.
-    void prepareImage();
-    DrawOp newOp(DrawOp::Kind kind, Colour colour) const;
-    void record(const DrawOp &op);
-    /// A new drawing starts: an erasure, or the first operation after one was asked for.
-    void startDrawing();
-    /// Drops the operations of the current drawing that are drawn again later in it.
-    void dropRepeats();
-    /// Records op, moves the current position to (x, y) and tells whether the coordinates are
-    /// finite, so that the operation can be drawn.
-    bool recordAndMoveTo(const DrawOp &op, double x, double y,
-                         std::initializer_list<double> coordinates);
-    QFont currentFont() const;
+    QFont fontFor(const std::string &family, double points, bool bold) const;
+
+    void drawLine(const DrawOp &op, const UserFrame &frame);
+    void drawBox(const DrawOp &op, const UserFrame &frame);
+    void drawDisc(const DrawOp &op, const UserFrame &frame);
+    void drawArc(const DrawOp &op, const UserFrame &frame);
+    void drawDot(const DrawOp &op, const UserFrame &frame);
+    void drawText(const DrawOp &op, const UserFrame &frame);
 
     /// Records that the pixels of r (logical pixels) have been drawn over.
     void touched(const QRectF &r) { m_discs.touched(r); }
@@ -197,8 +153,10 @@ private:
     // The font of the last print, kept while name, size and weight stay the same.
     mutable QFont m_font;
     mutable double m_fontLineHeight = 0, m_fontAscent = 0;
-    mutable QString m_fontKey;
+    mutable std::string m_fontKey;
 
+    std::unique_ptr<model::Surface> m_own;
+    model::Surface *m_model;
     QImage m_image;
     // One painter stays open on the image between operations; it is closed before the image is
     // shown, read or replaced.
@@ -207,35 +165,12 @@ private:
     void endPainting() const;
     void scheduleUpdate();
     bool m_updatePending = false;
-    bool m_eraseBeforeDrawing = false;
-    bool m_userFrame = false;
-    Frame m_frame;
-    double m_currentX = 0, m_currentY = 0;
-    Colour m_foreColor = RGB(0, 0, 0);
-    Colour m_fillColor = RGB(0, 0, 0);
-    int m_fillStyle = 1;
-    int m_drawWidth = 1;
-    int m_drawStyle = 0;
-    double m_fontSize = 8.25;
-    bool m_fontBold = false;
-    QString m_fontName;
-    Colour m_backColor;
-    bool m_recording = false;
-    bool m_currentDrawingOnly = false;
-    // The operations recorded; the storage is kept across erasures.
-    std::vector<DrawOp> m_ops;
-    // Where the drawing as it stands begins in m_ops.
-    std::size_t m_drawingStart = 0;
-    // A surface that keeps only its current drawing drops repeated operations when it holds
-    // this many, and then waits until it holds twice what was left.
-    std::size_t m_dropRepeatsAt = 0;
-    // The common repeat costs less: the whole drawing drawn again in the same order. The
-    // operations from m_repeatFrom on are compared, in order, with those of the drawing before
-    // them (after the erasure that began it); m_matched of them agree so far. One that does not
-    // joins the drawing before.
-    std::size_t m_repeatFrom = 0;
-    std::size_t m_matched = 0;
-    void followRepeat();
 };
+
+/// Prints the text with its top-left corner at (x, y): the current position moves there first.
+inline void printAt(Surface &surface, double x, double y, const QString &text)
+{
+    model::printAt(surface.model(), x, y, text.toStdString());
+}
 
 } // namespace platform

@@ -5,11 +5,11 @@
 //   grafiki_Form_Load   γραφική     the graph window's load handler
 #pragma once
 
-namespace app {
+namespace handlers {
 
 /// The graph window's load: the top-right quarter of the screen, left of it `apotelesma`; the
 /// graph's frame with its two base axes on the window and on `eikona`, with k = (W + H)/W of the
 /// graph window.
 void grafiki_Form_Load();
 
-} // namespace app
+} // namespace handlers

@@ -5,7 +5,7 @@
 #include "forms/forms.h"
 #include "linear/linearsource.h"
 
-namespace app {
+namespace handlers {
 
 namespace {
 
@@ -49,4 +49,4 @@ void diastasipigis_Change()
     linear::grammikipigi();
 }
 
-} // namespace app
+} // namespace handlers

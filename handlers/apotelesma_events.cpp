@@ -8,14 +8,14 @@
 #include "forms/forms.h"
 #include "kernel/lightvalues.h"
 #include "kernel/places.h"
-#include "platform/format.h"
+#include "model/format.h"
 #include "views.h"
 
-#include <QCoreApplication>
+#include "model/desktop.h"
 
-namespace app {
+namespace handlers {
 
-using platform::format;
+using model::format;
 
 namespace {
 
@@ -53,13 +53,13 @@ void rebuild()
 void apotelesma_Form_Load()
 {
     auto &f = a();
-    f.Label1->setCaption(QCoreApplication::translate("Apotelesma", "Y = ")
+    f.Label1->setCaption(model::translate("Apotelesma", "Y = ")
                          + format(f.ykentro->value(), "0"));
-    f.Label2->setCaption(QCoreApplication::translate("Apotelesma", "X=")
+    f.Label2->setCaption(model::translate("Apotelesma", "X=")
                          + format(f.xkentro->value(), "0"));
-    f.Label3->setCaption(QCoreApplication::translate("Apotelesma", "R=")
+    f.Label3->setCaption(model::translate("Apotelesma", "R=")
                          + format(f.aktina->value(), "0"));
-    f.Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc2=")
+    f.Label5->setCaption(model::translate("Apotelesma", "Yc2=")
                          + format(f.ykentro2->value(), "0"));
     f.Label5->setVisible(false);
 }
@@ -69,7 +69,7 @@ void aktina_Change()
     clsApotelesma();
     if (forms::zoomflag == 0) {
         clsEikona();
-        a().Label3->setCaption(QCoreApplication::translate("Apotelesma", "R=")
+        a().Label3->setCaption(model::translate("Apotelesma", "R=")
                                + format(a().aktina->value(), "0"));
     }
     redraw();
@@ -78,7 +78,7 @@ void aktina_Change()
 void xkentro_Change()
 {
     clsEikona();
-    a().Label2->setCaption(QCoreApplication::translate("Apotelesma", "X=")
+    a().Label2->setCaption(model::translate("Apotelesma", "X=")
                            + format(a().xkentro->value(), "0"));
     clsApotelesma();
     redraw();
@@ -87,7 +87,7 @@ void xkentro_Change()
 void ykentro_Change()
 {
     clsEikona();
-    a().Label1->setCaption(QCoreApplication::translate("Apotelesma", "Y=")
+    a().Label1->setCaption(model::translate("Apotelesma", "Y=")
                            + format(a().ykentro->value(), "0"));
     clsApotelesma();
     redraw();
@@ -98,7 +98,7 @@ void ykentro2_Change()
     clsEikona();
     clsApotelesma();
     redraw();
-    a().Label5->setCaption(QCoreApplication::translate("Apotelesma", "Yc = ")
+    a().Label5->setCaption(model::translate("Apotelesma", "Yc = ")
                            + format(a().ykentro2->value(), "0"));
 }
 
@@ -112,7 +112,7 @@ void megethos_Change()
 void piges2_Click()
 {
     auto &f = a();
-    const bool shown = !f.ykentro2->isHidden();
+    const bool shown = f.ykentro2->isVisible();
     f.ykentro2->setVisible(!shown);
     f.Label5->setVisible(!shown);
     clsEikona();
@@ -149,7 +149,7 @@ void epimerous_Click()
 
 void Command1_Click()
 {
-    platform::endProgram();
+    model::endProgram();
 }
 
 void Command2_Click()
@@ -158,11 +158,10 @@ void Command2_Click()
     f.thesiy->setVisible(true);
     f.synolikofos->setVisible(false);
     f.epimerous->setVisible(false);
-    f.setWidthTw(platform::screenWidth());
-    f.setHeightTw(platform::screenHeight());
+    f.setWidthTw(model::screenWidth());
+    f.setHeightTw(model::screenHeight());
     f.setTopTw(0);
     f.setLeftTw(0);
-    f.setEnabled(true);
     forms::zoomflag = -1;
     forms::grafiki().setVisible(false);
     cylindrical::megenthysi();
@@ -190,7 +189,7 @@ void thesiy_Change()
     clsApotelesma();
     auto &f = a();
     const double R = f.aktina->value();
-    platform::setControlLeft(*f.thesiy, cylindrical::kExaminedPointBarX);
+    model::setControlLeft(*f.thesiy, cylindrical::kExaminedPointBarX);
     const double xo = kernel::kObstacleX;
     const double m = f.megethos->value();
 
@@ -220,7 +219,7 @@ void thesiy_Change()
         if (f.xaitham->value() == 1)
             v = haitham(x, y);
     }
-    platform::printAt(f, px, py, format(v, "0.00"));
+    model::printAt(f, px, py, format(v, "0.00"));
 }
 
-} // namespace app
+} // namespace handlers

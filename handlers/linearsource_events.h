@@ -9,11 +9,11 @@
 //   diastasipigis_Change   διάσταση πηγής     source size bar moved
 #pragma once
 
-namespace app {
+namespace handlers {
 
 void thesiothoni_Change();
 void thesiempodio_Change();
 void diastasiemp_Change();
 void diastasipigis_Change();
 
-} // namespace app
+} // namespace handlers

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's load.
+#include "model/desktop.h"
 #include "grafiki_events.h"
 
 #include "cylindrical/graph.h"
 #include "cylindrical/scene_parts.h"
 #include "forms/forms.h"
 
-namespace app {
+namespace handlers {
 
 void grafiki_Form_Load()
 {
     auto &g = forms::grafiki();
-    g.setWidthTw(platform::screenWidth() / 2);
-    g.setHeightTw(platform::screenHeight() / 2);
+    g.setWidthTw(model::screenWidth() / 2);
+    g.setHeightTw(model::screenHeight() / 2);
     g.setTopTw(0);
     g.setLeftTw(forms::apotelesma().widthTw());
     const double k = cylindrical::stretchOf(g).ky;
@@ -20,4 +21,4 @@ void grafiki_Form_Load()
     cylindrical::graphFrame(*g.eikona, k);
 }
 
-} // namespace app
+} // namespace handlers

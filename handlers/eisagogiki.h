@@ -7,9 +7,10 @@
 //   eisagogiki_Command1_Click                CONTINUE: on to the cylindrical sources
 #pragma once
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
-namespace app {
+namespace handlers {
 
 /// The introduction's load: covers the screen, sets the frame (0, T)–(Xr, 0) with
 /// T = 100·(SW + SH)/SW and Xr = 100·(SW + SH)/SH (equal units, origin bottom left), prints the
@@ -20,10 +21,10 @@ void eisagogiki_Form_Load();
 
 /// The introduction's texts in the order they stand on the page, from the title to the credits
 /// line, in the program's language.
-QStringList eisagogikiTexts();
+std::vector<std::string> eisagogikiTexts();
 
 /// CONTINUE: builds the standard view of the cylindrical sources and lowers the introduction
 /// under its windows.
 void eisagogiki_Command1_Click();
 
-} // namespace app
+} // namespace handlers

@@ -6,7 +6,7 @@
 //   ypologismoi   υπολογισμοί   "calculations": builds the whole standard view with its curves
 #pragma once
 
-namespace app {
+namespace handlers {
 
 /// Calculations: places `apotelesma` in the top-left quarter, the graph window in the top-right
 /// one and the linear source's two windows below; draws the scene (first disc, outlines, rays,
@@ -14,4 +14,4 @@ namespace app {
 /// the linear source. Two overlapping sources are drawn as they stand.
 void ypologismoi();
 
-} // namespace app
+} // namespace handlers

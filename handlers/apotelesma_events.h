@@ -18,7 +18,7 @@
 //   Command1_Click … Command4_Click        END, ZOOM, BACK, CALCULATIONS
 #pragma once
 
-namespace app {
+namespace handlers {
 
 /// Redraw of the current view: allagi in the standard view (zoomflag 0), allagimegenthysis in the
 /// zoom view (zoomflag −1), nothing otherwise.
@@ -50,4 +50,4 @@ void Command4_Click();
 /// d is the distance from the point to the centre and e that from the foot point.
 void thesiy_Change();
 
-} // namespace app
+} // namespace handlers

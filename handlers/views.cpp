@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard view's build over both scenes.
+#include "model/desktop.h"
 #include "views.h"
 
 #include "cylindrical/scene.h"
 #include "forms/forms.h"
 #include "linear/linearsource.h"
 
-namespace app {
+namespace handlers {
 
 namespace {
 
@@ -16,7 +17,7 @@ void placeLinearSource()
 {
     const auto &a = forms::apotelesma();
     const auto &g = forms::grafiki();
-    const double SH = platform::screenHeight();
+    const double SH = model::screenHeight();
     auto &ls = forms::linearsource();
     ls.setTopTw(a.topTw() + a.heightTw());
     ls.setHeightTw(SH - a.heightTw());
@@ -43,4 +44,4 @@ void ypologismoi()
     linear::grammikipigi();
 }
 
-} // namespace app
+} // namespace handlers

@@ -7,17 +7,19 @@
 #include "kernel/tangents.h"
 #include "views.h"
 
-#include <QCoreApplication>
+#include "model/desktop.h"
 #include <cmath>
+#include <string>
+#include <vector>
 #include <numbers>
 
-namespace app {
+namespace handlers {
 
-using platform::RGB;
+using model::RGB;
 
 namespace {
 
-constexpr platform::Colour kRed = RGB(255, 0, 0);
+constexpr model::Colour kRed = RGB(255, 0, 0);
 
 // The texts of the introduction, from the top: their heights (fractions of the frame's height),
 // their sizes in points and the texts themselves.
@@ -28,46 +30,46 @@ struct Line
     const char *text;
 };
 const Line kTexts[] = {
-    {1.00, 15, QT_TRANSLATE_NOOP("Eisagogiki", "A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA")},
+    {1.00, 15, SKIAFOTO_TRANSLATE_NOOP("Eisagogiki", "A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA")},
     {0.95, 13,
-     QT_TRANSLATE_NOOP("Eisagogiki",
+     SKIAFOTO_TRANSLATE_NOOP("Eisagogiki",
                        "Al Haytham's theory for the shadows gives us a way introduce "
                        "photometric quantities")},
     {0.90, 13,
-     QT_TRANSLATE_NOOP("Eisagogiki",
+     SKIAFOTO_TRANSLATE_NOOP("Eisagogiki",
                        "We may consider as the amount of light, the percentage of the Source "
                        "which illuminates "
                        "a region")},
-    {0.85, 13, QT_TRANSLATE_NOOP("Eisagogiki", "We consider two cases")},
+    {0.85, 13, SKIAFOTO_TRANSLATE_NOOP("Eisagogiki", "We consider two cases")},
     {0.80, 14,
-     QT_TRANSLATE_NOOP("Eisagogiki",
+     SKIAFOTO_TRANSLATE_NOOP("Eisagogiki",
                        "a) In the lower part (next screen) the case of a LINEAR SOURCE")},
-    {0.75, 14, QT_TRANSLATE_NOOP("Eisagogiki", "that was studied by Al Haytham around 1000 AD.")},
-    {0.71, 14, QT_TRANSLATE_NOOP("Eisagogiki", "b) Cylindrical Sources (Next Screen)")},
+    {0.75, 14, SKIAFOTO_TRANSLATE_NOOP("Eisagogiki", "that was studied by Al Haytham around 1000 AD.")},
+    {0.71, 14, SKIAFOTO_TRANSLATE_NOOP("Eisagogiki", "b) Cylindrical Sources (Next Screen)")},
     {0.62, 13,
-     QT_TRANSLATE_NOOP(
+     SKIAFOTO_TRANSLATE_NOOP(
          "Eisagogiki",
          "The percentage of the Sourceς that illuminates a region is the ratio of the angle φ "
          "which is defined")},
     {0.58, 13,
-     QT_TRANSLATE_NOOP("Eisagogiki",
+     SKIAFOTO_TRANSLATE_NOOP("Eisagogiki",
                        "by the two extrem rays that illuminate the point of the Screen,")},
     {0.54, 13,
-     QT_TRANSLATE_NOOP("Eisagogiki",
+     SKIAFOTO_TRANSLATE_NOOP("Eisagogiki",
                        " to the angle θ that would subtend the two tangent rays if the "
                        "Obstacle did not exist")},
 };
 
 // The citation block and the credits line at the foot of the page.
 const char *const kFoot[] = {
-    QT_TRANSLATE_NOOP(
+    SKIAFOTO_TRANSLATE_NOOP(
         "Eisagogiki",
         "To read further: Ibn al-Haytham's treatise on shadows, «Περί της φύσεως των σκιών»"),
-    QT_TRANSLATE_NOOP("Eisagogiki",
+    SKIAFOTO_TRANSLATE_NOOP("Eisagogiki",
                       "and his Book of Optics (Kitab al-Manazir), on the straight-line "
                       "propagation of light"),
-    QT_TRANSLATE_NOOP("Eisagogiki", "«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"),
-    QT_TRANSLATE_NOOP(
+    SKIAFOTO_TRANSLATE_NOOP("Eisagogiki", "«Ευθύγραμμη διάδοση του φωτός, σκιά και παρασκιά»"),
+    SKIAFOTO_TRANSLATE_NOOP(
         "Eisagogiki",
         "Skiafoto, written by the Skiafoto contributors; free software under the GNU GPL"),
 };
@@ -77,8 +79,8 @@ const char *const kFoot[] = {
 void eisagogiki_Form_Load()
 {
     auto &f = forms::eisagogiki();
-    f.Command1->setCaption(QCoreApplication::translate("Eisagogiki", "CONTINUE"));
-    const double SW = platform::screenWidth(), SH = platform::screenHeight();
+    f.Command1->setCaption(model::translate("Eisagogiki", "CONTINUE"));
+    const double SW = model::screenWidth(), SH = model::screenHeight();
     f.setTopTw(0);
     f.setWidthTw(SW);
     f.setHeightTw(SH);
@@ -86,12 +88,12 @@ void eisagogiki_Form_Load()
     const double T = 100 * (SW + SH) / SW;
     const double Xr = 100 * (SW + SH) / SH;
     f.scale(0, T, Xr, 0);
-    f.setFontName(forms::greekSerifFamily());
+    f.setFontName(model::desktop().greekSerifFamily());
     f.setFontBold(false);
 
     for (const Line &t : kTexts) {
         f.setFontSize(t.size);
-        platform::printAt(f, 0, t.at * T, QCoreApplication::translate("Eisagogiki", t.text));
+        model::printAt(f, 0, t.at * T, model::translate("Eisagogiki", t.text));
     }
 
     const double Cx = 0.70 * Xr, Cy = 0.25 * T, r = 0.10 * T;
@@ -128,36 +130,41 @@ void eisagogiki_Form_Load()
 
     f.setFontSize(19);
     f.setFontBold(true);
-    platform::printAt(f, 1.025 * (Ux + Px) / 2, 5.2 * (Ly + Py) / 9, QStringLiteral(u"θ"));
+    model::printAt(f, 1.025 * (Ux + Px) / 2, 5.2 * (Ly + Py) / 9, std::string("θ"));
     f.setForeColor(kRed);
-    platform::printAt(f, 0.95 * (Ux + Px) / 2, 5.4 * (Ly + Py) / 9, QStringLiteral(u"φ"));
+    model::printAt(f, 0.95 * (Ux + Px) / 2, 5.4 * (Ly + Py) / 9, std::string("φ"));
     f.setForeColor(RGB(0, 0, 0));
 
     f.setFontSize(13);
-    platform::printAt(f, Cx - 0.75 * r, Cy + r / 5,
-                      QCoreApplication::translate("Eisagogiki", "Light Source"));
-    platform::printAt(f, Px, Py, QCoreApplication::translate("Eisagogiki", "point "));
-    platform::printAt(f, Px, (0.39 * T + Py) / 2,
-                      QCoreApplication::translate("Eisagogiki", "Screen"));
-    platform::printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2,
-                      QCoreApplication::translate("Eisagogiki", "Obstacle"));
+    model::printAt(f, Cx - 0.75 * r, Cy + r / 5,
+                      model::translate("Eisagogiki", "Light Source"));
+    model::printAt(f, Px, Py, model::translate("Eisagogiki", "point "));
+    model::printAt(f, Px, (0.39 * T + Py) / 2,
+                      model::translate("Eisagogiki", "Screen"));
+    model::printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2,
+                      model::translate("Eisagogiki", "Obstacle"));
     f.line(0.90 * Xr, 0, 0.90 * Xr, 100);
 
     f.setFontSize(9);
     double y = 26;
     for (const char *text : kFoot) {
-        platform::printAt(f, 3, y, QCoreApplication::translate("Eisagogiki", text));
+        model::printAt(f, 3, y, model::translate("Eisagogiki", text));
         y -= 4;
     }
 }
 
-QStringList eisagogikiTexts()
+std::vector<std::string> eisagogikiTexts()
 {
-    QStringList lines;
+    const auto trimmed = [](std::string s) {
+        const auto first = s.find_first_not_of(' ');
+        const auto last = s.find_last_not_of(' ');
+        return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+    };
+    std::vector<std::string> lines;
     for (const Line &t : kTexts)
-        lines << QCoreApplication::translate("Eisagogiki", t.text).trimmed();
+        lines.push_back(trimmed(model::translate("Eisagogiki", t.text)));
     for (const char *text : kFoot)
-        lines << QCoreApplication::translate("Eisagogiki", text);
+        lines.push_back(model::translate("Eisagogiki", text));
     return lines;
 }
 
@@ -169,4 +176,4 @@ void eisagogiki_Command1_Click()
     ypologismoi();
 }
 
-} // namespace app
+} // namespace handlers

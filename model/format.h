@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers as the user reads them on the windows, in the readout and in the descriptions: the
+// patterns "0", "0.0" and "0.00", a true minus sign and the decimal separator of the program's
+// language. Files and the command line keep the ASCII form: they are data.
+//
+// Names in this file: none transliterated.
+#pragma once
+
+#include <string>
+
+namespace model {
+
+/// Formats a value with the pattern "0", "0.0" or "0.00": rounded to the nearest whole number,
+/// tenth or hundredth, halves away from zero, the minus sign U+2212 for negatives, never "−0",
+/// no thousands separator, the decimal separator of the program's language ("0.54" in English,
+/// "0,54" in Greek). NaN shows as "NaN" and infinities as "Inf" / "−Inf". UTF-8.
+std::string format(double value, const char *pattern);
+/// A number written as data ("-12.5", "1e-05", as skiafoto-profile prints it) as the user reads
+/// it: the minus signs U+2212 and the decimal separator of the program's language.
+std::string shownNumber(const std::string &data);
+
+} // namespace model
