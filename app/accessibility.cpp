@@ -2,12 +2,13 @@
 // Accessible names and descriptions of the controls and the drawings.
 #include "accessibility.h"
 
-#include "eisagogiki.h"
+#include "handlers/eisagogiki.h"
 #include "readout.h"
 
 #include "kernel/places.h"
 #include "kernel/zones.h"
 #include "platform/format.h"
+#include "shown.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -46,44 +47,44 @@ QString number(double v)
 void nameApotelesma()
 {
     auto &f = forms::apotelesma();
-    name(&f, QCoreApplication::translate("Accessibility", "Cylindrical sources"));
-    name(f.aktina, QCoreApplication::translate("Accessibility", "Radius of the sources"));
-    name(f.xkentro,
+    name(&shown(f), QCoreApplication::translate("Accessibility", "Cylindrical sources"));
+    name(shown(f.aktina), QCoreApplication::translate("Accessibility", "Radius of the sources"));
+    name(shown(f.xkentro),
          QCoreApplication::translate("Accessibility", "Horizontal position of the sources"));
-    name(f.ykentro, QCoreApplication::translate("Accessibility", "Height of the first source"));
-    name(f.ykentro2, QCoreApplication::translate("Accessibility", "Position of the second source"));
-    name(f.megethos, QCoreApplication::translate("Accessibility", "Size of the obstacle"));
-    name(f.thesiy, QCoreApplication::translate("Accessibility", "Examined point on the screen"));
-    f.Command1->setAccessibleDescription(
+    name(shown(f.ykentro), QCoreApplication::translate("Accessibility", "Height of the first source"));
+    name(shown(f.ykentro2), QCoreApplication::translate("Accessibility", "Position of the second source"));
+    name(shown(f.megethos), QCoreApplication::translate("Accessibility", "Size of the obstacle"));
+    name(shown(f.thesiy), QCoreApplication::translate("Accessibility", "Examined point on the screen"));
+    shown(f.Command1)->setAccessibleDescription(
         QCoreApplication::translate("Accessibility", "Ends the program"));
-    f.Command2->setAccessibleDescription(
+    shown(f.Command2)->setAccessibleDescription(
         QCoreApplication::translate("Accessibility", "Shows the scene on the whole screen"));
-    f.Command3->setAccessibleDescription(QCoreApplication::translate(
+    shown(f.Command3)->setAccessibleDescription(QCoreApplication::translate(
         "Accessibility", "Returns from the whole screen to the four windows"));
-    f.Command4->setAccessibleDescription(QCoreApplication::translate(
+    shown(f.Command4)->setAccessibleDescription(QCoreApplication::translate(
         "Accessibility",
         "Draws the light along the screen: the band beside it and the curves of the graph"));
-    f.piges2->setAccessibleDescription(
+    shown(f.piges2)->setAccessibleDescription(
         QCoreApplication::translate("Accessibility", "Adds a second source below the first"));
-    f.xromata->setAccessibleDescription(QCoreApplication::translate(
+    shown(f.xromata)->setAccessibleDescription(QCoreApplication::translate(
         "Accessibility", "Sources and band in colour: red the first source, green the second"));
-    f.xaitham->setAccessibleDescription(QCoreApplication::translate(
+    shown(f.xaitham)->setAccessibleDescription(QCoreApplication::translate(
         "Accessibility",
         "The band and the graph show the ratio of angles rescaled by the distance"));
-    f.synolikofos->setAccessibleDescription(QCoreApplication::translate(
+    shown(f.synolikofos)->setAccessibleDescription(QCoreApplication::translate(
         "Accessibility", "With two sources the graph shows their mean light"));
-    f.epimerous->setAccessibleDescription(QCoreApplication::translate(
+    shown(f.epimerous)->setAccessibleDescription(QCoreApplication::translate(
         "Accessibility", "With two sources the graph shows each source's light"));
 }
 
 void nameLinearsource()
 {
     auto &l = forms::linearsource();
-    name(&l, QCoreApplication::translate("Accessibility", "Linear source"));
-    name(l.thesiempodio, QCoreApplication::translate("Accessibility", "Position of the obstacle"));
-    name(l.diastasipigis, QCoreApplication::translate("Accessibility", "Size of the source"));
-    name(l.thesiothoni, QCoreApplication::translate("Accessibility", "Position of the screen"));
-    name(l.diastasiemp, QCoreApplication::translate("Accessibility", "Size of the obstacle"));
+    name(&shown(l), QCoreApplication::translate("Accessibility", "Linear source"));
+    name(shown(l.thesiempodio), QCoreApplication::translate("Accessibility", "Position of the obstacle"));
+    name(shown(l.diastasipigis), QCoreApplication::translate("Accessibility", "Size of the source"));
+    name(shown(l.thesiothoni), QCoreApplication::translate("Accessibility", "Position of the screen"));
+    name(shown(l.diastasiemp), QCoreApplication::translate("Accessibility", "Size of the obstacle"));
     // Each bar's value as its label shows it: the positions left of the source negated, the
     // half-sizes doubled.
     l.thesiempodio->setShownScale(-1);
@@ -140,7 +141,7 @@ QString printedAtExaminedPoint()
         if (op.kind == platform::DrawOp::Cls)
             printed.clear();
         else if (op.kind == platform::DrawOp::Print && op.x1 == kernel::kScreenX && op.y1 == y)
-            printed = op.text;
+            printed = QString::fromStdString(op.text);
     }
     return printed;
 }
@@ -149,7 +150,10 @@ QString printedAtExaminedPoint()
 
 QString describeIntroduction()
 {
-    return eisagogikiTexts().join(QLatin1Char('\n')) + QLatin1Char('\n')
+    QStringList texts;
+    for (const std::string &text : handlers::eisagogikiTexts())
+        texts << QString::fromStdString(text);
+    return texts.join(QLatin1Char('\n')) + QLatin1Char('\n')
         + QCoreApplication::translate(
                "Accessibility",
                "The diagram: a light source, a point of the screen and an obstacle between them. "
@@ -225,31 +229,31 @@ void updateDescriptions()
 {
     if (forms::isLoaded(FormId::apotelesma)) {
         auto &f = forms::apotelesma();
-        describe(&f, describeCylindricalScene());
+        describe(&shown(f), describeCylindricalScene());
         // Each bar as its label shows it; the two without a label in words.
-        describe(f.aktina, f.Label3->caption());
-        describe(f.xkentro, f.Label2->caption());
-        describe(f.ykentro, f.Label1->caption());
-        describe(f.ykentro2, f.Label5->caption());
-        describe(f.megethos,
+        describe(shown(f.aktina), QString::fromStdString(f.Label3->caption()));
+        describe(shown(f.xkentro), QString::fromStdString(f.Label2->caption()));
+        describe(shown(f.ykentro), QString::fromStdString(f.Label1->caption()));
+        describe(shown(f.ykentro2), QString::fromStdString(f.Label5->caption()));
+        describe(shown(f.megethos),
                  QCoreApplication::translate("Accessibility", "half-height %1")
                      .arg(number(f.megethos->value())));
-        describe(f.thesiy,
+        describe(shown(f.thesiy),
                  QCoreApplication::translate("Accessibility", "y = %1")
                      .arg(number(f.thesiy->value())));
     }
     if (forms::isLoaded(FormId::grafiki))
-        describe(forms::grafiki().eikona, describeGraph());
+        describe(shown(forms::grafiki().eikona), describeGraph());
     if (forms::isLoaded(FormId::linearsource)) {
         auto &l = forms::linearsource();
-        describe(&l, describeLinearScene());
-        describe(l.thesiempodio, l.Label1->caption());
-        describe(l.diastasipigis, l.Label2->caption());
-        describe(l.thesiothoni, l.Label3->caption());
-        describe(l.diastasiemp, l.Label4->caption());
+        describe(&shown(l), describeLinearScene());
+        describe(shown(l.thesiempodio), QString::fromStdString(l.Label1->caption()));
+        describe(shown(l.diastasipigis), QString::fromStdString(l.Label2->caption()));
+        describe(shown(l.thesiothoni), QString::fromStdString(l.Label3->caption()));
+        describe(shown(l.diastasiemp), QString::fromStdString(l.Label4->caption()));
     }
     if (forms::isLoaded(FormId::diagrlinear))
-        describe(&forms::diagrlinear(),
+        describe(&shown(forms::diagrlinear()),
                  QCoreApplication::translate(
                      "Accessibility", "The part of the source each point of the screen sees: ")
                      + describeLinearScene());
@@ -261,30 +265,30 @@ void makeAccessible(FormId id)
     switch (id) {
     case FormId::apotelesma:
         nameApotelesma();
-        window = &forms::apotelesma();
+        window = &shown(forms::apotelesma());
         // The description tells the light printed at the examined point from the drawing.
         forms::apotelesma().recordCurrentDrawing();
         break;
     case FormId::linearsource:
         nameLinearsource();
-        window = &forms::linearsource();
+        window = &shown(forms::linearsource());
         break;
     case FormId::grafiki:
         // The description of the graph tells the curves from its drawing as it stands.
         forms::grafiki().eikona->recordCurrentDrawing();
-        name(forms::grafiki().eikona,
+        name(shown(forms::grafiki().eikona),
              QCoreApplication::translate("Accessibility", "Graph of the light along the screen"));
         return;
     case FormId::diagrlinear:
-        name(&forms::diagrlinear(),
+        name(&shown(forms::diagrlinear()),
              QCoreApplication::translate("Accessibility",
                                          "Diagram of the light of the linear source"));
         return;
     case FormId::eisagogiki:
-        describe(&forms::eisagogiki(), describeIntroduction());
+        describe(&shown(forms::eisagogiki()), describeIntroduction());
         // CONTINUE builds the four windows.
-        QObject::connect(forms::eisagogiki().Command1, &platform::Button::clickEvent,
-                         forms::eisagogiki().Command1, updateDescriptions);
+        QObject::connect(shown(forms::eisagogiki().Command1), &platform::Button::clickEvent,
+                         shown(forms::eisagogiki().Command1), updateDescriptions);
         return;
     }
     // Connected after the handlers, so the descriptions tell the state the handler left.

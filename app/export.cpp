@@ -7,6 +7,7 @@
 #include "export.h"
 
 #include "platform/form.h"
+#include "shown.h"
 #include "readout.h"
 
 #include <QApplication>
@@ -102,11 +103,11 @@ QPainterPath pathOf(const DrawOp &op, const platform::Surface &s)
         break;
     }
     case DrawOp::Print: {
-        QFont font(forms::greekSerifFamily());
+        QFont font(QString::fromStdString(model::desktop().greekSerifFamily()));
         font.setPointSizeF(op.fontSize > 0 ? op.fontSize : 8.25);
         font.setBold(op.bold);
         const QFontMetricsF metrics(font);
-        path.addText(a + QPointF(0, metrics.ascent()), font, op.text);
+        path.addText(a + QPointF(0, metrics.ascent()), font, platform::textOf(op));
         break;
     }
     }
@@ -230,17 +231,17 @@ platform::Surface &surfaceOf(FormId id)
 {
     switch (id) {
     case FormId::eisagogiki:
-        return forms::eisagogiki();
+        return shown(forms::eisagogiki());
     case FormId::apotelesma:
-        return forms::apotelesma();
+        return shown(forms::apotelesma());
     case FormId::grafiki:
-        return forms::grafiki();
+        return shown(forms::grafiki());
     case FormId::linearsource:
-        return forms::linearsource();
+        return shown(forms::linearsource());
     case FormId::diagrlinear:
-        return forms::diagrlinear();
+        return shown(forms::diagrlinear());
     }
-    return forms::eisagogiki();
+    return shown(forms::eisagogiki());
 }
 
 class MenuFilter : public QObject
@@ -440,20 +441,20 @@ void attachExport(FormId id)
     platform::Form *form = nullptr;
     switch (id) {
     case FormId::eisagogiki:
-        form = &forms::eisagogiki();
+        form = &shown(forms::eisagogiki());
         break;
     case FormId::apotelesma:
-        form = &forms::apotelesma();
+        form = &shown(forms::apotelesma());
         break;
     case FormId::grafiki:
-        form = &forms::grafiki();
-        watch(id, *forms::grafiki().eikona);
+        form = &shown(forms::grafiki());
+        watch(id, *shown(forms::grafiki().eikona));
         break;
     case FormId::linearsource:
-        form = &forms::linearsource();
+        form = &shown(forms::linearsource());
         break;
     case FormId::diagrlinear:
-        form = &forms::diagrlinear();
+        form = &shown(forms::diagrlinear());
         break;
     }
     watch(id, *form);

@@ -17,6 +17,7 @@
 #include "kernel/linear.h"
 #include "kernel/tangents.h"
 #include "platform/format.h"
+#include "shown.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -244,7 +245,7 @@ std::optional<double> readoutHeight(FormId id, QWidget *w, QPointF pos)
             return tidy(p.y());
         return std::nullopt;
     case FormId::grafiki:
-        if (w == forms::grafiki().eikona)
+        if (w == shown(forms::grafiki().eikona))
             return tidy(p.y());
         return std::nullopt;
     case FormId::linearsource: {
@@ -277,16 +278,16 @@ void attachReadout(FormId id)
 {
     switch (id) {
     case FormId::apotelesma:
-        watch(id, forms::apotelesma());
+        watch(id, shown(forms::apotelesma()));
         break;
     case FormId::grafiki:
-        watch(id, *forms::grafiki().eikona);
+        watch(id, *shown(forms::grafiki().eikona));
         break;
     case FormId::linearsource:
-        watch(id, forms::linearsource());
+        watch(id, shown(forms::linearsource()));
         break;
     case FormId::diagrlinear:
-        watch(id, forms::diagrlinear());
+        watch(id, shown(forms::diagrlinear()));
         break;
     case FormId::eisagogiki:
         break;

@@ -8,7 +8,7 @@
 //   piges2        πηγές 2       "two sources" check box
 #include "app/export.h"
 #include "app/readout.h"
-#include "app/views.h"
+#include "handlers/views.h"
 #include "app/wiring.h"
 #include "cylindrical/scene.h"
 #include "forms/forms.h"
@@ -27,7 +27,7 @@ void standardView(bool two)
         a.piges2->setValue(two);
     }
     forms::zoomflag = 0;
-    app::ypologismoi();
+    handlers::ypologismoi();
 }
 
 void BM_Readout(benchmark::State &state)

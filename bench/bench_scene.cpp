@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole builds and redraws of the cylindrical-sources views, drawing included, on a 1920 × 1080
 // offscreen screen: what one click costs the user.
-#include "app/apotelesma_events.h"
-#include "app/views.h"
+#include "handlers/apotelesma_events.h"
+#include "handlers/views.h"
 #include "app/wiring.h"
 #include "cylindrical/graph.h"
 #include "cylindrical/intensity.h"
@@ -30,7 +30,7 @@ void setOptions(bool two, bool extras)
 void standardView()
 {
     forms::zoomflag = 0;
-    app::ypologismoi();
+    handlers::ypologismoi();
 }
 
 void zoomView()
@@ -49,7 +49,7 @@ void BM_Build(benchmark::State &state)
         if (zoom)
             cylindrical::megenthysi();
         else
-            app::ypologismoi();
+            handlers::ypologismoi();
     }
     state.SetLabel(std::string(zoom ? "zoom" : "standard")
                    + (two ? ", two sources, colored, Al Haytham" : ", one source"));

@@ -26,12 +26,17 @@ public:
     void connect(std::function<void()> handler) { m_handlers.push_back(std::move(handler)); }
     void raise() const
     {
+        if (m_blocked)
+            return;
         for (std::size_t i = 0; i < m_handlers.size(); ++i)
             m_handlers[i]();
     }
+    /// While blocked, raising it runs nothing (code that sets a control without its handler).
+    void setBlocked(bool blocked) { m_blocked = blocked; }
 
 private:
     std::vector<std::function<void()>> m_handlers;
+    bool m_blocked = false;
 };
 
 /// How a front end shows a control: told whenever anything about it changes.

@@ -3,7 +3,7 @@
 // value and description, kept current by the events; the drawings' descriptions; and the
 // announcement of a scroll bar's new value, where a bridge to an accessibility bus is up.
 #include "../cylindrical/fixture.h"
-#include "app/eisagogiki.h"
+#include "handlers/eisagogiki.h"
 #include "support/scrollbar_parts.h"
 
 #include <QAccessible>

@@ -3,8 +3,8 @@
 // labels it writes, the redraw or rebuild it calls by view, ZOOM and BACK, the value at the
 // examined point, END, and the introduction with CONTINUE.
 #include "../cylindrical/fixture.h"
-#include "app/apotelesma_events.h"
-#include "app/eisagogiki.h"
+#include "handlers/apotelesma_events.h"
+#include "handlers/eisagogiki.h"
 #include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
 #include "platform/format.h"

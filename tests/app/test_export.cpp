@@ -9,8 +9,8 @@
 //   apotelesma   αποτέλεσμα   "result": the cylindrical-sources window
 //   aktina       ακτίνα       source radius (not "ray")
 #include "../cylindrical/fixture.h"
-#include "app/apotelesma_events.h"
-#include "app/eisagogiki.h"
+#include "handlers/apotelesma_events.h"
+#include "handlers/eisagogiki.h"
 #include "app/export.h"
 #include "platform/form.h"
 #include "kernel/places.h"
@@ -48,7 +48,7 @@ protected:
     {
         StandardViewTest::SetUp();
         app::setFailureSink([this](const QString &text) { failures << text; });
-        app::Command4_Click(); // CALCULATIONS: the band and the curves
+        handlers::Command4_Click(); // CALCULATIONS: the band and the curves
     }
     void TearDown() override
     {
@@ -225,7 +225,7 @@ TEST_F(ExportTest, PictureAfterZoomAndBackIsTheWindowsSize)
     // The zoom view grows the window's image to the whole screen; the window made a quarter
     // again keeps it until its next drawing.
     const QSize quarter = deviceSize(a());
-    app::Command2_Click(); // ZOOM
+    handlers::Command2_Click(); // ZOOM
     a().setWidthTw(platform::screenWidth() / 2);
     a().setHeightTw(platform::screenHeight() / 2);
     ASSERT_GT(a().image().width(), deviceSize(a()).width());
@@ -237,7 +237,7 @@ TEST_F(ExportTest, PictureAfterZoomAndBackIsTheWindowsSize)
             << when;
         app::copyPicture(a());
         EXPECT_EQ(QApplication::clipboard()->image().size(), quarter) << when;
-        app::Command3_Click(); // BACK
+        handlers::Command3_Click(); // BACK
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(ExportTest, GraphWindowsPictureHoldsItsPictureBoxOnce)
     platform::Surface &g = forms::grafiki();
     const QByteArray once = app::svgOf(g);
     for (int i = 0; i < 9; ++i)
-        app::Command4_Click(); // CALCULATIONS, again and again
+        handlers::Command4_Click(); // CALCULATIONS, again and again
     const QByteArray svg = app::svgOf(g);
     EXPECT_EQ(svg, once) << "each operation once, however often it was drawn";
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
@@ -288,10 +288,10 @@ TEST_F(ExportTest, OnlyTheDrawingAsItStandsIsKept)
 {
     // As the program has it: recording the drawing as it stands, not the history of tests.
     a().setKeepCurrentDrawingOnly(true);
-    app::Command4_Click(); // CALCULATIONS: the same build again
+    handlers::Command4_Click(); // CALCULATIONS: the same build again
     const auto before = a().ops().size();
     EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
-    app::Command4_Click(); // and again
+    handlers::Command4_Click(); // and again
     EXPECT_EQ(a().ops().size(), before);
     EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
 }
@@ -310,7 +310,7 @@ TEST_F(ExportTest, SvgBandHasTheScreensColours)
     for (const Row &row : rows) {
         quietly(a().piges2, row.two ? 1 : 0);
         quietly(a().xromata, row.coloured ? 1 : 0);
-        app::Command4_Click(); // CALCULATIONS
+        handlers::Command4_Click(); // CALCULATIONS
         const qreal dpr = a().devicePixelRatio();
         // The band, its edges left out, within the window.
         const QPointF from = a().toPixels(kernel::kScreenX + 80, 0);
@@ -331,10 +331,10 @@ TEST_F(ExportTest, DrawingsMadeAgainWithoutErasureKeepTheRecordBounded)
     // where they stand, without erasing them first.
     for (platform::Surface *s : {&eikona(), static_cast<platform::Surface *>(&forms::grafiki())})
         s->setKeepCurrentDrawingOnly(true);
-    app::Command4_Click();
+    handlers::Command4_Click();
     const int distinct = drawingOps(eikona());
     for (int i = 0; i < 20; ++i) {
-        app::Command4_Click();
+        handlers::Command4_Click();
         EXPECT_LT(eikona().ops().size(), 3u * unsigned(distinct)) << "after build " << i;
         EXPECT_LE(forms::grafiki().ops().size(), 4096u) << "after build " << i;
     }

@@ -10,8 +10,9 @@
 //   grafiki       γραφική       "graph": the graph window, its picture box included
 //   linearsource, diagrlinear   the linear source's window and its diagram
 //   piges2        πηγές 2       "two sources"; xromata (χρώματα) "colours"; xaitham: Al Haytham
-#include "app/apotelesma_events.h"
+#include "handlers/apotelesma_events.h"
 #include "app/export.h"
+#include "app/shown.h"
 #include "cylindrical/fixture.h"
 
 #include <QBuffer>
@@ -31,24 +32,24 @@ struct Picture
 
 platform::Surface &apotelesma()
 {
-    return forms::apotelesma();
+    return app::shown(forms::apotelesma());
 }
 platform::Surface &grafiki()
 {
-    return forms::grafiki();
+    return app::shown(forms::grafiki());
 }
 platform::Surface &linearsource()
 {
-    return forms::linearsource();
+    return app::shown(forms::linearsource());
 }
 platform::Surface &diagrlinear()
 {
-    return forms::diagrlinear();
+    return app::shown(forms::diagrlinear());
 }
 
 void calculations()
 {
-    app::Command4_Click();
+    handlers::Command4_Click();
 }
 
 void twoColouredSourcesUnderAlHaytham()
@@ -57,12 +58,12 @@ void twoColouredSourcesUnderAlHaytham()
     a.piges2->setValue(1);
     a.xromata->setValue(1);
     a.xaitham->setValue(1);
-    app::Command4_Click();
+    handlers::Command4_Click();
 }
 
 void zoom()
 {
-    app::Command2_Click();
+    handlers::Command2_Click();
 }
 
 const Picture kPictures[] = {

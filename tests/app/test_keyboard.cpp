@@ -5,7 +5,7 @@
 // the zoom view, and a focused scroll bar shows it. The clicks that build a view leave the keyboard
 // in the cylindrical-sources window, on the control clicked.
 #include "../cylindrical/fixture.h"
-#include "app/eisagogiki.h"
+#include "handlers/eisagogiki.h"
 #include "support/contrast.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // by the command line, and the Greek captions fitted to their controls without covering another.
 //
 // Names in this file: none transliterated; the windows and controls are those of forms/forms.h.
-#include "app/eisagogiki.h"
+#include "handlers/eisagogiki.h"
 #include "app/export.h"
 #include "app/language.h"
 #include "app/readout.h"
@@ -84,7 +84,7 @@ protected:
                                          QString::fromLatin1(language)}),
                   std::nullopt);
         app::wireForms();
-        app::eisagogiki_Command1_Click();
+        handlers::eisagogiki_Command1_Click();
     }
     void TearDown() override
     {

@@ -6,7 +6,7 @@
 // bar stood at that end; a failure prints the seed and the events that led to it.
 // SKIAFOTO_SEED chooses another walk and SKIAFOTO_WALK_EVENTS its length.
 #include "../cylindrical/fixture.h"
-#include "app/eisagogiki.h"
+#include "handlers/eisagogiki.h"
 #include "drawing_checks.h"
 #include "invariants.h"
 

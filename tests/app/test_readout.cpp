@@ -9,7 +9,7 @@
 //   aktina       ακτίνα       source radius (not "ray")
 //   xkentro      x κέντρο     x of the first source's centre
 #include "../cylindrical/fixture.h"
-#include "app/eisagogiki.h"
+#include "handlers/eisagogiki.h"
 #include "app/readout.h"
 
 #include <QHelpEvent>

@@ -6,8 +6,8 @@
 // a message, draw at a coordinate that is not a number, leave a label telling another value than
 // its bar, or draw what the sources that are on do not give.
 #include "../cylindrical/fixture.h"
-#include "app/apotelesma_events.h"
-#include "app/eisagogiki.h"
+#include "handlers/apotelesma_events.h"
+#include "handlers/eisagogiki.h"
 #include "drawing_checks.h"
 #include "invariants.h"
 #include "linear/linearsource.h"
@@ -76,20 +76,20 @@ TEST_F(SweepTest, CylindricalSourcesInBothViews)
                                 + std::to_string(y2) + " m " + std::to_string(m) + " flags "
                                 + std::to_string(flags);
 
-                            app::Command4_Click(); // CALCULATIONS: the standard view built
+                            handlers::Command4_Click(); // CALCULATIONS: the standard view built
                             check("standard build", state, testsupport::Drawn::Build);
-                            app::megethos_Change(); // a redraw
+                            handlers::megethos_Change(); // a redraw
                             check("standard redraw", state);
-                            app::Command2_Click(); // ZOOM: the zoom view built
+                            handlers::Command2_Click(); // ZOOM: the zoom view built
                             check("zoom build", state, testsupport::Drawn::Build);
-                            app::xaitham_Click(); // a redraw in the zoom view
+                            handlers::xaitham_Click(); // a redraw in the zoom view
                             check("zoom redraw", state);
                             for (int py : {-300, 300, 17}) {
                                 f.thesiy->setValue(py);
                                 check("examined point moved", state + " py " + std::to_string(py),
                                       testsupport::Drawn::ExaminedPoint);
                             }
-                            app::Command3_Click(); // BACK
+                            handlers::Command3_Click(); // BACK
                             check("back", state, testsupport::Drawn::Build);
                             states += 7;
                         }

@@ -3,7 +3,8 @@
 // and the kernel's messages recorded instead of shown.
 #pragma once
 
-#include "app/eisagogiki.h"
+#include "handlers/eisagogiki.h"
+#include "app/shown.h"
 #include "app/wiring.h"
 #include "forms/forms.h"
 #include "kernel/report.h"
@@ -29,20 +30,28 @@ protected:
         platform::Surface::setRecordingByDefault(false);
     }
     forms::Apotelesma &a() { return forms::apotelesma(); }
-    platform::Surface &eikona() { return *forms::grafiki().eikona; }
+    model::Surface &eikona() { return *forms::grafiki().eikona; }
     void clearAllOps()
     {
-        for (platform::Surface *s : std::initializer_list<platform::Surface *> {
+        for (model::Surface *s : std::initializer_list<model::Surface *> {
                  &forms::apotelesma(), &forms::grafiki(), forms::grafiki().eikona,
                  &forms::linearsource(), &forms::diagrlinear()})
             s->clearOps();
     }
     // Sets a control without running its handler.
-    template<class C, class V> static void quietly(C *control, V value)
+    static void quietly(model::ScrollBar *bar, int value)
     {
-        const QSignalBlocker quiet(control);
-        control->setValue(value);
+        bar->change.setBlocked(true);
+        bar->setValue(value);
+        bar->change.setBlocked(false);
     }
+    static void quietly(model::CheckBox *box, int value)
+    {
+        box->click.setBlocked(true);
+        box->setValue(value);
+        box->click.setBlocked(false);
+    }
+    static void quietly(model::OptionButton *option, bool value) { option->setValue(value); }
 
     kernel::RecordingNotifier messages;
     kernel::Notifier *previous = nullptr;
@@ -55,7 +64,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        app::eisagogiki_Command1_Click();
+        handlers::eisagogiki_Command1_Click();
     }
 };
 

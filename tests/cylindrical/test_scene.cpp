@@ -2,7 +2,7 @@
 // The standard view built and redrawn: window places, the first disc, the sources' outlines and
 // colours, the intensity grid, slabs, curves and printed values, the pushing apart of two
 // overlapping sources, and a finite drawing for the controls at their ends in combination.
-#include "app/views.h"
+#include "handlers/views.h"
 #include "cylindrical/scene.h"
 #include "cylindrical/zoom.h"
 #include "fixture.h"
@@ -54,7 +54,7 @@ int grey(double v)
 
 TEST_F(SceneTest, BuildPlacesTheFourWindowsInTheirQuarters)
 {
-    app::ypologismoi();
+    handlers::ypologismoi();
     EXPECT_EQ(forms::apotelesma().frameGeometry(), QRect(0, 0, 960, 540));
     EXPECT_EQ(forms::grafiki().frameGeometry(), QRect(960, 0, 960, 540));
     EXPECT_EQ(forms::linearsource().frameGeometry(), QRect(0, 540, 960, 540));
@@ -75,13 +75,13 @@ TEST_F(SceneTest, BuildPlacesTheFourWindowsInTheirQuarters)
 
 TEST_F(SceneTest, FirstDiscIsUnfilledOnTheFirstBuildAndFilledLater)
 {
-    app::ypologismoi();
+    handlers::ypologismoi();
     auto discs = circlesAt(0, 0);
     ASSERT_FALSE(discs.empty());
     EXPECT_FALSE(discs[0].filled);
     EXPECT_EQ(discs[0].colour, RGB(220, 220, 220));
     clearAllOps();
-    app::ypologismoi();
+    handlers::ypologismoi();
     discs = circlesAt(0, 0);
     EXPECT_TRUE(discs[0].filled);
     EXPECT_EQ(discs[0].fillColour, RGB(100, 100, 100));
@@ -136,7 +136,7 @@ TEST_F(SceneTest, OutlinesAndRaysTakeTheSourcesColours)
 
 TEST_F(SceneTest, OneSourceSamplingGridSlabsAndPrintedValue)
 {
-    app::ypologismoi();
+    handlers::ypologismoi();
     const auto first = slabs(50), second = slabs(77);
     ASSERT_EQ(first.size(), 1000u);
     ASSERT_EQ(second.size(), 1000u);
@@ -183,7 +183,7 @@ TEST_F(SceneTest, BandColoursForRedAndForAlHaythamsMethod)
 {
     quietly(a().xromata, 1);
     quietly(a().xaitham, 1);
-    app::ypologismoi();
+    handlers::ypologismoi();
     const auto red = slabs(75);
     ASSERT_EQ(red.size(), 1000u);
     const auto yellow = pointsIn(RGB(255, 255, 0));
@@ -238,7 +238,7 @@ TEST_F(SceneTest, TwoSourcesPartialAndTotalLightCurvesAndRedGreenBand)
 {
     quietly(a().piges2, 1);
     quietly(a().xromata, 1);
-    app::ypologismoi();
+    handlers::ypologismoi();
     EXPECT_TRUE(pointsIn(RGB(0, 0, 255)).empty());
     const auto total = pointsIn(RGB(255, 0, 255));
     ASSERT_EQ(total.size(), 1000u);
@@ -267,7 +267,7 @@ TEST_F(SceneTest, TwoSourcesPartialAndTotalLightCurvesAndRedGreenBand)
 
     quietly(a().epimerous, true);
     clearAllOps();
-    app::ypologismoi();
+    handlers::ypologismoi();
     EXPECT_TRUE(pointsIn(RGB(255, 0, 255)).empty());
     EXPECT_EQ(pointsIn(RGB(0, 0, 255)).size(), 1000u);
     EXPECT_EQ(pointsIn(RGB(25, 200, 180)).size(), 1000u);
@@ -339,7 +339,7 @@ TEST_F(SceneTest, ControlsAtTheirEndsInCombinationDrawFinitelyWithoutMessages)
                             quietly(a().epimerous, bool(flags & 1));
                             clearAllOps();
                             if (states % 2)
-                                app::ypologismoi();
+                                handlers::ypologismoi();
                             else
                                 cylindrical::allagi();
                             ++states;

@@ -6,6 +6,7 @@
 // Names in this file: none transliterated.
 #pragma once
 
+#include "app/shown.h"
 #include "forms/forms.h"
 
 #include <QAbstractButton>
@@ -19,11 +20,11 @@
 /// A table's way to reach a control or window, created at its first use.
 #define SKIAFOTO_OF_APOTELESMA(member)                                                             \
     [] {                                                                                           \
-        return static_cast<QWidget *>(forms::apotelesma().member);                                 \
+        return static_cast<QWidget *>(app::shown(forms::apotelesma().member));                                 \
     }
 #define SKIAFOTO_OF_LINEARSOURCE(member)                                                           \
     [] {                                                                                           \
-        return static_cast<QWidget *>(forms::linearsource().member);                               \
+        return static_cast<QWidget *>(app::shown(forms::linearsource().member));                               \
     }
 
 namespace testsupport {
