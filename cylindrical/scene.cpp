@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard view.
-#include "model/desktop.h"
 #include "scene.h"
 
 #include "graph.h"
@@ -9,6 +8,7 @@
 
 #include "forms/forms.h"
 #include "kernel/places.h"
+#include "model/desktop.h"
 
 namespace cylindrical {
 

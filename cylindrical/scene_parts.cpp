@@ -6,9 +6,9 @@
 
 #include "forms/forms.h"
 #include "kernel/places.h"
+#include "model/desktop.h"
 #include "model/format.h"
 
-#include "model/desktop.h"
 #include <cmath>
 #include <numbers>
 

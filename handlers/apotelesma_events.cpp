@@ -8,10 +8,9 @@
 #include "forms/forms.h"
 #include "kernel/lightvalues.h"
 #include "kernel/places.h"
+#include "model/desktop.h"
 #include "model/format.h"
 #include "views.h"
-
-#include "model/desktop.h"
 
 namespace handlers {
 

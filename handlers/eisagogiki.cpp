@@ -5,13 +5,13 @@
 #include "forms/forms.h"
 #include "kernel/numeric.h"
 #include "kernel/tangents.h"
+#include "model/desktop.h"
 #include "views.h"
 
-#include "model/desktop.h"
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
-#include <numbers>
 
 namespace handlers {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's load.
-#include "model/desktop.h"
 #include "grafiki_events.h"
 
 #include "cylindrical/graph.h"
 #include "cylindrical/scene_parts.h"
 #include "forms/forms.h"
+#include "model/desktop.h"
 
 namespace handlers {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard view's build over both scenes.
-#include "model/desktop.h"
 #include "views.h"
 
 #include "cylindrical/scene.h"
 #include "forms/forms.h"
 #include "linear/linearsource.h"
+#include "model/desktop.h"
 
 namespace handlers {
 

@@ -4,9 +4,8 @@
 
 #include "diagram.h"
 #include "forms/forms.h"
-#include "model/format.h"
-
 #include "model/desktop.h"
+#include "model/format.h"
 
 namespace linear {
 

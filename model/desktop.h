@@ -7,6 +7,7 @@
 // Names in this file: none transliterated.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace model {
@@ -21,6 +22,8 @@ public:
     virtual double screenHeightPx() const { return 1080; }
     /// Logical dots per inch of the primary screen.
     virtual double dpi() const { return 96; }
+    /// The frame a window manager puts round a window, in pixels: left, top, right, bottom.
+    virtual std::array<int, 4> frameMargins() const { return {4, 23, 4, 4}; }
     /// A serif family with Greek letters, for the introduction.
     virtual std::string greekSerifFamily() const { return "DejaVu Serif"; }
     /// Closes every window at once.

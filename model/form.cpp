@@ -65,8 +65,9 @@ void Form::applyGeometry()
         // Edges, not sizes, are rounded to pixels, so that windows that meet in twips meet on
         // the screen; the client area is what the frame leaves.
         const auto pixel = [](double twips) { return int(std::lround(twipsToPixels(twips))); };
-        const int frameWidth = m_borderless ? 0 : kFrameLeft + kFrameRight;
-        const int frameHeight = m_borderless ? 0 : kFrameTop + kFrameBottom;
+        const std::array<int, 4> frame = desktop().frameMargins();
+        const int frameWidth = m_borderless ? 0 : frame[0] + frame[2];
+        const int frameHeight = m_borderless ? 0 : frame[1] + frame[3];
         const Size client {
             std::max(1, pixel(m_outer.left + m_outer.width) - pixel(m_outer.left) - frameWidth),
             std::max(1, pixel(m_outer.top + m_outer.height) - pixel(m_outer.top) - frameHeight)};

@@ -103,9 +103,6 @@ public:
     }
     FormView *formView() const { return m_formView; }
 
-    /// The frame that a window manager puts round a window without a front end, in pixels.
-    static constexpr int kFrameLeft = 4, kFrameTop = 23, kFrameRight = 4, kFrameBottom = 4;
-
 private:
     void applyGeometry();
 
