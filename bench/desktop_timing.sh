@@ -18,7 +18,7 @@ shift $(($# >= 2 ? 2 : $#))
 managers=("$@")
 [ ${#managers[@]} -gt 0 ] || managers=(openbox fluxbox icewm 'metacity --replace')
 runs=${RUNS:-7}
-timer=$build/bench/window_timer hello=$build/bench/hello_window program=$build/app/skiafoto
+timer=$build/bench/window_timer hello=$build/bench/hello_window program=$build/qt/app/skiafoto
 source "$(dirname "$0")/../tests/support/xserver.sh"
 
 for tool in Xvfb xdotool xprop "$timer" "$hello" "$program"; do
