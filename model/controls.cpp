@@ -177,6 +177,7 @@ Label::Label(Form &parent, std::string caption)
 PictureBox::PictureBox(Form &parent)
     : Control(parent, PictureBoxKind, {})
 {
+    recordCurrentDrawing();
 }
 
 namespace {

@@ -16,6 +16,8 @@ unsigned long g_stackTop = 0;
 Form::Form(std::string caption)
     : m_caption(std::move(caption))
 {
+    // A window keeps the operations of its drawing as it stands, for what shows it.
+    recordCurrentDrawing();
 }
 
 Form::~Form()

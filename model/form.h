@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window without a toolkit: a drawing surface with a caption, its controls in the
 // order the Tab key visits them, its outer place and size in twips, its visibility and its place
-// in the stack of windows. A front end shows it through a FormView.
+// in the stack of windows. It keeps the operations of its drawing as it stands. A front end shows
+// it through a FormView.
 //
 // Names in this file: none transliterated.
 #pragma once
