@@ -59,10 +59,11 @@ protected:
         forms::zoomflag = 0;
     }
 
+    /// Every surface; the windows come into being at their first use.
     static std::vector<model::Surface *> surfaces()
     {
-        return {&forms::apotelesma(), &forms::grafiki(), forms::grafiki().eikona,
-                &forms::linearsource(), &forms::diagrlinear()};
+        return {&forms::apotelesma(),   &forms::grafiki(),     forms::grafiki().eikona,
+                &forms::linearsource(), &forms::diagrlinear(), &forms::eisagogiki()};
     }
 
     RecordingDesktop desktop;

@@ -81,7 +81,9 @@ inline int component(double value)
 
 inline bool nearColour(model::Colour c, int r, int g, int b)
 {
-    const auto near = [](int x, int y) { return std::abs(x - y) <= 1; };
+    const auto near = [](int x, int y) {
+        return std::abs(x - y) <= 1;
+    };
     return near(model::red(c), r) && near(model::green(c), g) && near(model::blue(c), b);
 }
 
@@ -243,25 +245,25 @@ public:
         for (const DrawOp &op : ops)
             if (op.kind == DrawOp::PSet)
                 points[op.colour].push_back(&op);
-        const auto expect = [&](model::Colour colour, const char *name, bool drawn,
-                                const auto &value) {
-            const auto &list = points[colour];
-            if (!drawn) {
-                if (!list.empty())
-                    fail(std::string("a ") + name + " curve that should not be drawn");
-                return;
-            }
-            if (required && list.size() < 100)
-                fail(std::string("no ") + name + " curve");
-            for (size_t k = 0; k < list.size(); k += 41) {
-                const double y = list[k]->y1;
-                if (std::fabs(list[k]->x1 - value(y)) > 1e-9) {
-                    fail(std::string("the ") + name + " curve at " + number(y)
-                         + " is not the light of its source");
-                    return;
-                }
-            }
-        };
+        const auto expect
+            = [&](model::Colour colour, const char *name, bool drawn, const auto &value) {
+                  const auto &list = points[colour];
+                  if (!drawn) {
+                      if (!list.empty())
+                          fail(std::string("a ") + name + " curve that should not be drawn");
+                      return;
+                  }
+                  if (required && list.size() < 100)
+                      fail(std::string("no ") + name + " curve");
+                  for (size_t k = 0; k < list.size(); k += 41) {
+                      const double y = list[k]->y1;
+                      if (std::fabs(list[k]->x1 - value(y)) > 1e-9) {
+                          fail(std::string("the ") + name + " curve at " + number(y)
+                               + " is not the light of its source");
+                          return;
+                      }
+                  }
+              };
         const bool one = !s.two;
         expect(RGB(0, 0, 255), "first source's (blue)", one || s.partial,
                [&](double y) { return relative(s, s.one, y); });
@@ -342,7 +344,9 @@ inline std::string controlViolations(int radiusShown)
 {
     using model::format;
     std::string out;
-    const auto fail = [&](const std::string &what) { out += what + "; "; };
+    const auto fail = [&](const std::string &what) {
+        out += what + "; ";
+    };
     auto &a = forms::apotelesma();
 
     if (forms::zoomflag != 0 && forms::zoomflag != -1)
@@ -362,8 +366,8 @@ inline std::string controlViolations(int radiusShown)
     const double R = a.aktina->value(), y = a.ykentro->value();
     const double y2 = a.ykentro2->value() - 2 * R;
     if (a.piges2->value() == 1 && std::fabs(y2 - y) < 2 * R)
-        fail("two sources that overlap: centres " + number(y) + " and " + number(y2)
-             + ", radius " + number(R));
+        fail("two sources that overlap: centres " + number(y) + " and " + number(y2) + ", radius "
+             + number(R));
 
     const std::string ys = format(y, "0");
     const std::string l1 = a.Label1->caption();
@@ -406,7 +410,9 @@ inline std::string linearViolations(const std::vector<DrawOp> &scene,
                                     const std::vector<DrawOp> &diagram)
 {
     std::string out;
-    const auto fail = [&](const std::string &what) { out += what + "; "; };
+    const auto fail = [&](const std::string &what) {
+        out += what + "; ";
+    };
     auto &l = forms::linearsource();
     const double s = -l.thesiothoni->value(), p = -l.thesiempodio->value();
     const double h = l.diastasiemp->value(), L = l.diastasipigis->value();
@@ -436,8 +442,8 @@ inline std::string linearViolations(const std::vector<DrawOp> &scene,
             const auto off = [&](double x, double y) {
                 return std::fabs(dx * (y - op.y1) - dy * (x - op.x1)) / std::hypot(dx, dy);
             };
-            edge |= off(0, side * L) < 1e-9 && off(p, side * h) < 1e-9
-                && std::min(op.x1, op.x2) < p;
+            edge
+                |= off(0, side * L) < 1e-9 && off(p, side * h) < 1e-9 && std::min(op.x1, op.x2) < p;
         }
         if (!edge)
             fail(std::string("no edge of the full shadow through the ")

@@ -124,7 +124,8 @@ template<class Form> Step drag(const Bar<Form> &b, int value)
 
 template<class Form> Step dragToEnd(const Bar<Form> &b, End end)
 {
-    return {std::string(b.name) + (end == End::Min ? " dragged to its Min end" : " dragged to its Max end"),
+    return {std::string(b.name)
+                + (end == End::Min ? " dragged to its Min end" : " dragged to its Max end"),
             [b, end] {
                 model::ScrollBar &bar = barOf(b);
                 bar.drag(end == End::Min ? bar.min() : bar.max());

@@ -116,22 +116,26 @@ std::vector<Row> rows()
         // Centres 0 and −100, radius 50.
         {"TwoSourcesTouching", {start, on}, {.two = true}, {}},
         // Centres 0 and −70, radius 10.
-        {"TwoSourcesApart", {start, on, drag(aktina, 10), drag(ykentro2, -50)},
+        {"TwoSourcesApart",
+         {start, on, drag(aktina, 10), drag(ykentro2, -50)},
          {.aktina = 10, .ykentro2 = -50, .two = true},
          {}},
         // The second at −50 overlaps the first at 0; its bar is above 0 and the first cannot
         // stand 2R below 0: the first moves up onto it, to 50.
-        {"OverlapTheFirstMovesOntoTheSecond", {start, on, drag(ykentro2, 50)},
+        {"OverlapTheFirstMovesOntoTheSecond",
+         {start, on, drag(ykentro2, 50)},
          {.ykentro = 50, .ykentro2 = 50, .two = true},
          {}},
         // The first moved to −60 overlaps the second at −40 (radius 20); the second's bar is at 0
         // and there is room above: the second goes to −20, its bar to 20.
-        {"OverlapTheSecondGoesAbove", {start, on, drag(aktina, 20), drag(ykentro, -60)},
+        {"OverlapTheSecondGoesAbove",
+         {start, on, drag(aktina, 20), drag(ykentro, -60)},
          {.aktina = 20, .ykentro = -60, .ykentro2 = 20, .two = true},
          {}},
         // The first moved to −10 overlaps the second at −80 (radius 40); above it there is no
         // room (−10 + 4·40 > 100): the second goes to −90, its bar to −10.
-        {"OverlapNoRoomAboveTheSecondGoesBelow", {start, on, drag(aktina, 40), drag(ykentro, -10)},
+        {"OverlapNoRoomAboveTheSecondGoesBelow",
+         {start, on, drag(aktina, 40), drag(ykentro, -10)},
          {.aktina = 40, .ykentro = -10, .ykentro2 = -10, .two = true},
          {}},
         // The second moved to 40 overlaps the first at 60 (radius 20); the first stands high
@@ -141,7 +145,8 @@ std::vector<Row> rows()
          {.aktina = 20, .ykentro = 60, .ykentro2 = 60, .two = true},
          {}},
         // Radius 100: the second moved to −100 overlaps the first at 0; the first moves to 100.
-        {"OverlapLargestSources", {start, on, drag(aktina, 100), dragToEnd(ykentro2, End::Min)},
+        {"OverlapLargestSources",
+         {start, on, drag(aktina, 100), dragToEnd(ykentro2, End::Min)},
          {.aktina = 100, .ykentro = 100, .ykentro2 = 100, .two = true},
          {}},
         // Turned on again over an overlap made while it was off: the second (bar 0, centre −60)
@@ -150,32 +155,43 @@ std::vector<Row> rows()
          {start, on, on, drag(aktina, 30), drag(ykentro, -40), on},
          {.aktina = 30, .ykentro = -40, .ykentro2 = 80, .two = true},
          {}},
-        {"ColouredAlHaythamPartial", {start, coloured(), alHaytham(), partial()},
+        {"ColouredAlHaythamPartial",
+         {start, coloured(), alHaytham(), partial()},
          {.coloured = true, .haitham = true, .partial = true},
          {}},
         {"PartialThenTotal", {start, on, partial(), total(), calculations()}, {.two = true}, {}},
-        {"ZoomWithTheExaminedPointMoved", {start, zoom(), drag(thesiy, 17), arrows(thesiy, 1, 3)},
+        {"ZoomWithTheExaminedPointMoved",
+         {start, zoom(), drag(thesiy, 17), arrows(thesiy, 1, 3)},
          {.thesiy = 20, .zoom = true},
          {}},
-        {"ZoomAndBack", {start, zoom(), drag(thesiy, -300), drag(aktina, 70), back()},
+        {"ZoomAndBack",
+         {start, zoom(), drag(thesiy, -300), drag(aktina, 70), back()},
          {.aktina = 70, .thesiy = -300},
          {}},
         // The obstacle at −40 pushes the screen from −30 to −41.
-        {"ObstaclePushesTheScreen", {start, drag(thesiempodio, 40)}, {},
+        {"ObstaclePushesTheScreen",
+         {start, drag(thesiempodio, 40)},
+         {},
          {.thesiothoni = 41, .thesiempodio = 40}},
         // Twenty steps of the obstacle to −35 push the screen to −36; moved back, the obstacle
         // leaves the screen where it is.
         {"ObstacleStepsPushTheScreen",
-         {start, arrows(thesiempodio, -1, 20), drag(thesiempodio, 10)}, {},
+         {start, arrows(thesiempodio, -1, 20), drag(thesiempodio, 10)},
+         {},
          {.thesiothoni = 36, .thesiempodio = 10}},
         // The obstacle at its end, −100, is held at −99; the screen goes to −100.
-        {"ObstacleAtItsEndIsHeld", {start, dragToEnd(thesiempodio, End::Min)}, {},
+        {"ObstacleAtItsEndIsHeld",
+         {start, dragToEnd(thesiempodio, End::Min)},
+         {},
          {.thesiothoni = 100, .thesiempodio = 99}},
         // The screen moved onto the obstacle at −15 is held at −16.
-        {"ScreenHeldLeftOfTheObstacle", {start, dragToEnd(thesiothoni, End::Max)}, {},
+        {"ScreenHeldLeftOfTheObstacle",
+         {start, dragToEnd(thesiothoni, End::Max)},
+         {},
          {.thesiothoni = 16}},
         {"SizesAtTheirEnds",
-         {start, dragToEnd(diastasiemp, End::Min), dragToEnd(diastasipigis, End::Max)}, {},
+         {start, dragToEnd(diastasiemp, End::Min), dragToEnd(diastasipigis, End::Max)},
+         {},
          {.diastasiemp = 30, .diastasipigis = 1}},
     };
 }

@@ -94,10 +94,11 @@ std::vector<Script> barsToTheirEnds()
         for (const auto &bar : {aktina, xkentro, ykentro, megethos})
             scripts.push_back({std::string(bar.name) + "To" + at,
                                {continueOn(), dragToEnd(bar, end), calculations(), zoom()}});
-        scripts.push_back({"ykentro2To" + at,
-                           {continueOn(), twoSources(), dragToEnd(ykentro2, end), calculations(),
-                            zoom()}});
-        scripts.push_back({"thesiyTo" + at, {continueOn(), zoom(), dragToEnd(thesiy, end), back()}});
+        scripts.push_back(
+            {"ykentro2To" + at,
+             {continueOn(), twoSources(), dragToEnd(ykentro2, end), calculations(), zoom()}});
+        scripts.push_back(
+            {"thesiyTo" + at, {continueOn(), zoom(), dragToEnd(thesiy, end), back()}});
         for (const auto &bar : {thesiothoni, thesiempodio, diastasiemp, diastasipigis})
             scripts.push_back({std::string(bar.name) + "To" + at,
                                {continueOn(), dragToEnd(bar, end), calculations()}});
@@ -123,9 +124,8 @@ std::vector<Script> twoSourceCases()
     };
     const auto overlapThenOn = [](const std::string &name, int R, int y, int y2) {
         return Script {name,
-                       {continueOn(), drag(aktina, R), drag(ykentro, y), twoSources(),
-                        twoSources(), drag(ykentro2, y2), twoSources(), calculations(), zoom(),
-                        back()}};
+                       {continueOn(), drag(aktina, R), drag(ykentro, y), twoSources(), twoSources(),
+                        drag(ykentro2, y2), twoSources(), calculations(), zoom(), back()}};
     };
     return {
         pair("Touching", 50, 0, 0),
@@ -152,21 +152,36 @@ std::vector<Script> viewsAndOptions()
           calculations(), total(), calculations(), zoom(), drag(thesiy, 0), drag(thesiy, 250),
           alHaytham(), drag(thesiy, -250), back()}},
         {"PartialAndTotal",
-         {continueOn(), partial(), calculations(), total(), calculations(), twoSources(),
-          partial(), total(), calculations(), twoSources(), calculations()}},
+         {continueOn(), partial(), calculations(), total(), calculations(), twoSources(), partial(),
+          total(), calculations(), twoSources(), calculations()}},
         {"ZoomExaminedPointMoved",
          {continueOn(), zoom(), drag(thesiy, -300), drag(thesiy, 17), arrows(thesiy, 1, 5),
           arrows(thesiy, -1, 3), drag(thesiy, 300), drag(aktina, 80), drag(megethos, 100),
           calculations(), drag(thesiy, 0), back(), calculations()}},
         {"ZoomWithTwoSourcesAndBack",
-         {continueOn(), twoSources(), zoom(), drag(ykentro2, 80), drag(thesiy, -40),
-          twoSources(), drag(thesiy, 40), calculations(), back(), zoom(), back()}},
+         {continueOn(), twoSources(), zoom(), drag(ykentro2, 80), drag(thesiy, -40), twoSources(),
+          drag(thesiy, 40), calculations(), back(), zoom(), back()}},
         {"SceneFollowsADraggedThumb",
-         {continueOn(), hold(ykentro, 60), hold(ykentro, -70), release(ykentro), twoSources(),
-          hold(aktina, 20), release(aktina), hold(ykentro2, -50), hold(ykentro2, 30),
-          release(ykentro2), zoom(), hold(thesiy, 90), hold(thesiy, -90), release(thesiy),
-          hold(megethos, 70), release(megethos), back(), hold(thesiempodio, 40),
-          hold(thesiempodio, 80), release(thesiempodio)}},
+         {continueOn(),
+          hold(ykentro, 60),
+          hold(ykentro, -70),
+          release(ykentro),
+          twoSources(),
+          hold(aktina, 20),
+          release(aktina),
+          hold(ykentro2, -50),
+          hold(ykentro2, 30),
+          release(ykentro2),
+          zoom(),
+          hold(thesiy, 90),
+          hold(thesiy, -90),
+          release(thesiy),
+          hold(megethos, 70),
+          release(megethos),
+          back(),
+          hold(thesiempodio, 40),
+          hold(thesiempodio, 80),
+          release(thesiempodio)}},
         {"ZoomThenBackRepeatedly", {continueOn(), zoom(), back(), zoom(), back(), zoom(), back()}},
         {"LargeSourceAtTheObstaclesLine",
          {continueOn(), drag(aktina, 100), drag(xkentro, 30), drag(megethos, 10), calculations(),
@@ -181,8 +196,8 @@ std::vector<Script> linearPushes()
 {
     return {
         {"ObstaclePushesTheScreen",
-         {continueOn(), drag(thesiempodio, 30), arrows(thesiempodio, -1, 20), drag(thesiempodio, 60),
-          calculations()}},
+         {continueOn(), drag(thesiempodio, 30), arrows(thesiempodio, -1, 20),
+          drag(thesiempodio, 60), calculations()}},
         {"ObstacleToItsEndPushesTheScreenToItsEnd",
          {continueOn(), dragToEnd(thesiempodio, End::Min), arrows(thesiempodio, -1, 3),
           calculations(), drag(thesiempodio, 15)}},
