@@ -8,6 +8,7 @@
 #include "linearsource_events.h"
 
 #include "forms/forms.h"
+#include "model/desktop.h"
 
 namespace handlers {
 
@@ -15,17 +16,21 @@ namespace {
 
 using forms::FormId;
 
+// No handler runs once the program has ended.
 void on(model::Event &event, void (*handler)())
 {
-    event.connect(handler);
+    event.connect([handler] {
+        if (!model::programEnded())
+            handler();
+    });
 }
 
 // A bar whose thumb is dragged moves the scene as it goes: each new value runs the bar's
 // handler, as the release does.
 void onChangeOrDrag(model::ScrollBar *bar, void (*handler)())
 {
-    bar->change.connect(handler);
-    bar->dragged.connect(handler);
+    on(bar->change, handler);
+    on(bar->dragged, handler);
 }
 
 void connectApotelesma()

@@ -34,10 +34,6 @@ std::string obstacleDimension(double h)
         + format(2 * h, "0");
 }
 
-namespace {
-
-} // namespace
-
 void grammikipigi()
 {
     auto &f = forms::linearsource();
