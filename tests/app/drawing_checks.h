@@ -296,8 +296,7 @@ public:
                 : kernel::logosgonion(200, s.py, src.x, src.y, s.R, 100, s.m);
         };
         const double v = s.two ? (at(s.one) + at(s.second)) / 2 : at(s.one);
-        if (text->text != model::format(v, "0.00")
-            && text->text != model::format(v + 1e-9, "0.00")
+        if (text->text != model::format(v, "0.00") && text->text != model::format(v + 1e-9, "0.00")
             && text->text != model::format(v - 1e-9, "0.00"))
             fail("value " + text->text + " at the examined point, where the light is "
                  + std::to_string(v));

@@ -18,8 +18,7 @@ namespace testsupport {
 template<class S>
 concept ModelSurface = std::derived_from<S, model::Surface>;
 
-template<ModelSurface S>
-std::vector<model::DrawOp> opsOf(const S &s, model::DrawOp::Kind kind)
+template<ModelSurface S> std::vector<model::DrawOp> opsOf(const S &s, model::DrawOp::Kind kind)
 {
     std::vector<model::DrawOp> out;
     for (const model::DrawOp &op : s.ops())

@@ -95,17 +95,18 @@ TEST_F(EventsTest, EachHandlerClearsInOrderWritesItsLabelAndRedrawsOrRebuilds)
          L5, "Yc = −60", false},
         {"megethos", [&] { a().megethos->setValue(55); }, V {"eikona", "apotelesma", "apotelesma"},
          nullptr, nullptr, false},
-        {"piges2", [&] { shown(a().piges2)->click(); }, V {"eikona", "apotelesma", "apotelesma"}, nullptr,
+        {"piges2", [&] { shown(a().piges2)->click(); }, V {"eikona", "apotelesma", "apotelesma"},
+         nullptr, nullptr, false},
+        {"xromata", [&] { shown(a().xromata)->click(); }, V {"apotelesma", "apotelesma"}, nullptr,
          nullptr, false},
-        {"xromata", [&] { shown(a().xromata)->click(); }, V {"apotelesma", "apotelesma"}, nullptr, nullptr,
-         false},
         {"xaitham", [&] { shown(a().xaitham)->click(); }, V {"eikona", "apotelesma", "apotelesma"},
          nullptr, nullptr, false},
         {"PARTIAL", [&] { QTest::mouseClick(shown(a().epimerous), Qt::LeftButton); },
          V {"apotelesma", "grafiki", "apotelesma"}, nullptr, nullptr, true},
         {"TOTAL LIGHT", [&] { QTest::mouseClick(shown(a().synolikofos), Qt::LeftButton); },
          V {"apotelesma", "eikona", "apotelesma"}, nullptr, nullptr, false},
-        {"CALCULATIONS", [&] { shown(a().Command4)->click(); }, V {"apotelesma"}, nullptr, nullptr, true},
+        {"CALCULATIONS", [&] { shown(a().Command4)->click(); }, V {"apotelesma"}, nullptr, nullptr,
+         true},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);

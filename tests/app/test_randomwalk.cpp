@@ -47,11 +47,10 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
     QTest::mouseClick(shown(forms::eisagogiki().Command1), Qt::LeftButton);
     auto &a = forms::apotelesma();
     auto &l = forms::linearsource();
-    platform::ScrollBar *bars[] = {
-        shown(a.aktina),        shown(a.xkentro),      shown(a.ykentro),
-        shown(a.ykentro2),      shown(a.megethos),     shown(a.thesiy),
-        shown(l.thesiothoni),   shown(l.thesiempodio), shown(l.diastasiemp),
-        shown(l.diastasipigis)};
+    platform::ScrollBar *bars[]
+        = {shown(a.aktina),      shown(a.xkentro),      shown(a.ykentro),     shown(a.ykentro2),
+           shown(a.megethos),    shown(a.thesiy),       shown(l.thesiothoni), shown(l.thesiempodio),
+           shown(l.diastasiemp), shown(l.diastasipigis)};
     const char *barNames[]
         = {"aktina", "xkentro",     "ykentro",      "ykentro2",    "megethos",
            "thesiy", "thesiothoni", "thesiempodio", "diastasiemp", "diastasipigis"};

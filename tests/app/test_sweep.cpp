@@ -62,8 +62,9 @@ TEST_F(SweepTest, CylindricalSourcesInBothViews)
                             model.radiusShown = R;
                             f.xkentro->setValue(x);
                             f.ykentro->setValue(y);
+                            // TWO sources shows or hides the second bar and redraws.
                             if (f.piges2->value() != (flags & 1))
-                                app::shown(f.piges2)->click(); // shows or hides the second bar, redraws
+                                app::shown(f.piges2)->click();
                             f.ykentro2->setValue(y2);
                             f.megethos->setValue(m);
                             f.xromata->setValue((flags >> 1) & 1);
