@@ -102,8 +102,7 @@ TEST_F(KeyboardTest, ButtonsCheckBoxesAndOptionsAnswerSpace)
     clearAllOps();
     shown(f.Command4)->setFocus();
     QTest::keyClick(shown(f.Command4), Qt::Key_Space);
-    EXPECT_FALSE(
-        testsupport::opsOf(f, model::DrawOp::Box).empty()); // CALCULATIONS built the band
+    EXPECT_FALSE(testsupport::opsOf(f, model::DrawOp::Box).empty()); // CALCULATIONS built the band
     shown(f.piges2)->setFocus();
     QTest::keyClick(shown(f.piges2), Qt::Key_Space);
     EXPECT_EQ(f.piges2->value(), 1);
