@@ -4,6 +4,7 @@
 // is not a number.
 #pragma once
 
+#include "app/shown.h"
 #include "forms/forms.h"
 #include "model/format.h"
 
@@ -35,7 +36,7 @@ inline std::string violations(const LabelModel &model)
         fail("thesiy visibility");
     if (a.synolikofos->isVisible() == zoom || a.epimerous->isVisible() == zoom)
         fail("option buttons' visibility");
-    if (forms::isLoaded(forms::FormId::grafiki) && forms::grafiki().isVisible() == zoom)
+    if (forms::isLoaded(forms::FormId::grafiki) && app::shown(forms::grafiki()).isVisible() == zoom)
         fail("graph window visibility");
     if (a.ykentro2->isVisible() != a.Label5->isVisible())
         fail("second source's bar and label apart");
