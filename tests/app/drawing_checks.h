@@ -12,7 +12,8 @@
 #include "forms/forms.h"
 #include "kernel/angles.h"
 #include "kernel/lightvalues.h"
-#include "platform/format.h"
+#include "model/format.h"
+#include "model/surface.h"
 
 #include <cmath>
 #include <map>
@@ -27,8 +28,8 @@ enum class Drawn { Redraw, Build, ExaminedPoint };
 
 namespace drawing {
 
-using platform::DrawOp;
-using platform::RGB;
+using model::DrawOp;
+using model::RGB;
 
 struct Source
 {
@@ -60,7 +61,7 @@ inline State readState()
 }
 
 // The operations a surface recorded since it was last cleared.
-inline std::vector<DrawOp> sinceLastCls(const platform::Surface &surface)
+inline std::vector<DrawOp> sinceLastCls(const model::Surface &surface)
 {
     const auto &ops = surface.ops();
     size_t first = ops.size();
@@ -82,7 +83,7 @@ inline bool near(int a, int b)
     return std::abs(a - b) <= 1;
 }
 
-inline bool nearColour(platform::Colour c, int r, int g, int b)
+inline bool nearColour(model::Colour c, int r, int g, int b)
 {
     return near(int(c & 255), r) && near(int(c >> 8 & 255), g) && near(int(c >> 16 & 255), b);
 }
@@ -232,12 +233,12 @@ public:
 
     void curves(const std::vector<DrawOp> &ops, bool required)
     {
-        std::map<platform::Colour, std::vector<const DrawOp *>> points;
+        std::map<model::Colour, std::vector<const DrawOp *>> points;
         for (const DrawOp &op : ops)
             if (op.kind == DrawOp::PSet)
                 points[op.colour].push_back(&op);
         const auto expect
-            = [&](platform::Colour colour, const char *name, bool drawn, const auto &value) {
+            = [&](model::Colour colour, const char *name, bool drawn, const auto &value) {
                   const auto &list = points[colour];
                   if (!drawn) {
                       if (!list.empty())
@@ -295,15 +296,14 @@ public:
                 : kernel::logosgonion(200, s.py, src.x, src.y, s.R, 100, s.m);
         };
         const double v = s.two ? (at(s.one) + at(s.second)) / 2 : at(s.one);
-        if (text->text != platform::format(v, "0.00")
-            && text->text != platform::format(v + 1e-9, "0.00")
-            && text->text != platform::format(v - 1e-9, "0.00"))
-            fail("value " + text->text.toStdString() + " at the examined point, where the light is "
+        if (text->text != model::format(v, "0.00") && text->text != model::format(v + 1e-9, "0.00")
+            && text->text != model::format(v - 1e-9, "0.00"))
+            fail("value " + text->text + " at the examined point, where the light is "
                  + std::to_string(v));
     }
 
 private:
-    static constexpr platform::Colour kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
+    static constexpr model::Colour kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
 
     bool isDiscOf(const DrawOp &op, const Source &src) const
     {
@@ -345,9 +345,9 @@ inline std::string drawingViolations(Drawn drawn)
         check.value(scene, drawn);
     }
     check.curves(e.ops(), drawn == Drawn::Build);
-    const std::initializer_list<platform::Surface *> surfaces
+    const std::initializer_list<model::Surface *> surfaces
         = {&a, &forms::grafiki(), &e, &forms::linearsource(), &forms::diagrlinear()};
-    for (platform::Surface *surface : surfaces)
+    for (model::Surface *surface : surfaces)
         surface->clearOps();
     return out;
 }

@@ -4,10 +4,9 @@
 // is not a number.
 #pragma once
 
+#include "app/shown.h"
 #include "forms/forms.h"
-#include "platform/format.h"
-
-#include <QString>
+#include "model/format.h"
 
 #include <string>
 
@@ -22,7 +21,7 @@ struct LabelModel
 /// Returns an empty string when everything holds, else what does not.
 inline std::string violations(const LabelModel &model)
 {
-    using platform::format;
+    using ::model::format;
     std::string out;
     const auto fail = [&](const std::string &what) {
         out += what + "; ";
@@ -33,27 +32,28 @@ inline std::string violations(const LabelModel &model)
     if (forms::zoomflag != 0 && forms::zoomflag != -1)
         fail("zoomflag " + std::to_string(forms::zoomflag));
     const bool zoom = forms::zoomflag == -1;
-    if (a.thesiy->isHidden() == zoom)
+    if (a.thesiy->isVisible() != zoom)
         fail("thesiy visibility");
-    if (a.synolikofos->isHidden() != zoom || a.epimerous->isHidden() != zoom)
+    if (a.synolikofos->isVisible() == zoom || a.epimerous->isVisible() == zoom)
         fail("option buttons' visibility");
-    if (forms::isLoaded(forms::FormId::grafiki) && forms::grafiki().isVisible() == zoom)
+    if (forms::isLoaded(forms::FormId::grafiki) && app::shown(forms::grafiki()).isVisible() == zoom)
         fail("graph window visibility");
-    if (a.ykentro2->isHidden() != a.Label5->isHidden())
+    if (a.ykentro2->isVisible() != a.Label5->isVisible())
         fail("second source's bar and label apart");
 
-    const QString y = format(a.ykentro->value(), "0");
-    const QString l1 = a.Label1->caption();
+    const std::string y = format(a.ykentro->value(), "0");
+    const std::string &l1 = a.Label1->caption();
     if (l1 != "Y = " + y && l1 != "Y=" + y && l1 != "yc = " + y)
-        fail("Label1 '" + l1.toStdString() + "' for ykentro " + y.toStdString());
+        fail("Label1 '" + l1 + "' for ykentro " + y);
     if (a.Label2->caption() != "X=" + format(a.xkentro->value(), "0"))
-        fail("Label2 '" + a.Label2->caption().toStdString() + "'");
+        fail("Label2 '" + a.Label2->caption() + "'");
     if (a.Label3->caption() != "R=" + format(model.radiusShown, "0"))
-        fail("Label3 '" + a.Label3->caption().toStdString() + "'");
+        fail("Label3 '" + a.Label3->caption() + "'");
     // The second source's label tells its bar, or the centre an overlap moved it to.
-    const QString l5 = a.Label5->caption(), y2 = format(a.ykentro2->value(), "0");
-    if (!l5.startsWith(QStringLiteral("Yc2 =")) && l5 != "Yc = " + y2 && l5 != "Yc2=" + y2)
-        fail("Label5 '" + l5.toStdString() + "' for ykentro2 " + y2.toStdString());
+    const std::string &l5 = a.Label5->caption();
+    const std::string y2 = format(a.ykentro2->value(), "0");
+    if (!l5.starts_with("Yc2 =") && l5 != "Yc = " + y2 && l5 != "Yc2=" + y2)
+        fail("Label5 '" + l5 + "' for ykentro2 " + y2);
 
     const int s = -l.thesiothoni->value(), p = -l.thesiempodio->value();
     if (!(s < p && p < 0))

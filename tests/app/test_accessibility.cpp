@@ -14,13 +14,15 @@
 
 namespace {
 
+using app::shown;
+
 class AccessibilityTest : public testsupport::ProgramTest
 {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        QTest::mouseClick(forms::eisagogiki().Command1, Qt::LeftButton); // CONTINUE
+        QTest::mouseClick(shown(forms::eisagogiki().Command1), Qt::LeftButton); // CONTINUE
     }
     static QString read(QWidget *w, QAccessible::Text what)
     {
@@ -59,13 +61,13 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
         int value;
     };
     const Row rows[] = {
-        {f.aktina, "Radius of the sources", "R=60", 60},
-        {f.xkentro, "Horizontal position of the sources", "X=−7", -7},
-        {f.ykentro, "Height of the first source", "Y = 0", 0},
-        {f.megethos, "Size of the obstacle", "half-height 30", 30},
-        {f.thesiy, "Examined point on the screen", "y = 100", 100},
-        {l.thesiempodio, "Position of the obstacle", "Obstacle's Position = −15", -15},
-        {l.diastasipigis, "Size of the source", "Source's Dimension = 30", 30},
+        {shown(f.aktina), "Radius of the sources", "R=60", 60},
+        {shown(f.xkentro), "Horizontal position of the sources", "X=−7", -7},
+        {shown(f.ykentro), "Height of the first source", "Y = 0", 0},
+        {shown(f.megethos), "Size of the obstacle", "half-height 30", 30},
+        {shown(f.thesiy), "Examined point on the screen", "y = 100", 100},
+        {shown(l.thesiempodio), "Position of the obstacle", "Obstacle's Position = −15", -15},
+        {shown(l.diastasipigis), "Size of the source", "Source's Dimension = 30", 30},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -74,9 +76,9 @@ TEST_F(AccessibilityTest, ControlsSayWhatTheySetAndTheirValueAsTheLabelShowsIt)
         EXPECT_EQ(value(r.control).toInt(), r.value);
     }
     // Buttons keep their captions as names and say what they do.
-    EXPECT_EQ(read(f.Command4, QAccessible::Name), QStringLiteral(" CALCULATIONS"));
-    EXPECT_FALSE(read(f.Command4, QAccessible::Description).isEmpty());
-    EXPECT_EQ(read(f.piges2, QAccessible::Name), QStringLiteral("TWO sources"));
+    EXPECT_EQ(read(shown(f.Command4), QAccessible::Name), QStringLiteral(" CALCULATIONS"));
+    EXPECT_FALSE(read(shown(f.Command4), QAccessible::Description).isEmpty());
+    EXPECT_EQ(read(shown(f.piges2), QAccessible::Name), QStringLiteral("TWO sources"));
 }
 
 TEST_F(AccessibilityTest, ControlsAndWindowsHaveTheirRoles)
@@ -88,16 +90,16 @@ TEST_F(AccessibilityTest, ControlsAndWindowsHaveTheirRoles)
         QWidget *widget;
         QAccessible::Role role;
     } rows[] = {
-        {"TOTAL LIGHT", f.synolikofos, QAccessible::RadioButton},
-        {"PARTIAL", f.epimerous, QAccessible::RadioButton},
-        {"TWO sources", f.piges2, QAccessible::CheckBox},
-        {"CALCULATIONS", f.Command4, QAccessible::Button},
-        {"radius bar", f.aktina, QAccessible::ScrollBar},
-        {"introduction", &forms::eisagogiki(), QAccessible::Window},
-        {"cylindrical sources", &f, QAccessible::Window},
-        {"graph", &forms::grafiki(), QAccessible::Window},
-        {"linear source", &forms::linearsource(), QAccessible::Window},
-        {"diagram", &forms::diagrlinear(), QAccessible::Window},
+        {"TOTAL LIGHT", shown(f.synolikofos), QAccessible::RadioButton},
+        {"PARTIAL", shown(f.epimerous), QAccessible::RadioButton},
+        {"TWO sources", shown(f.piges2), QAccessible::CheckBox},
+        {"CALCULATIONS", shown(f.Command4), QAccessible::Button},
+        {"radius bar", shown(f.aktina), QAccessible::ScrollBar},
+        {"introduction", &shown(forms::eisagogiki()), QAccessible::Window},
+        {"cylindrical sources", &shown(f), QAccessible::Window},
+        {"graph", &shown(forms::grafiki()), QAccessible::Window},
+        {"linear source", &shown(forms::linearsource()), QAccessible::Window},
+        {"diagram", &shown(forms::diagrlinear()), QAccessible::Window},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -106,8 +108,8 @@ TEST_F(AccessibilityTest, ControlsAndWindowsHaveTheirRoles)
         EXPECT_EQ(iface->role(), r.role);
     }
     // The options say which one is chosen, by their captions, and a press chooses one.
-    QAccessibleInterface *partial = QAccessible::queryAccessibleInterface(f.epimerous);
-    QAccessibleInterface *total = QAccessible::queryAccessibleInterface(f.synolikofos);
+    QAccessibleInterface *partial = QAccessible::queryAccessibleInterface(shown(f.epimerous));
+    QAccessibleInterface *total = QAccessible::queryAccessibleInterface(shown(f.synolikofos));
     EXPECT_EQ(partial->text(QAccessible::Name), QStringLiteral("PARTIAL"));
     EXPECT_TRUE(partial->state().checkable);
     EXPECT_TRUE(total->state().checked);
@@ -129,14 +131,14 @@ TEST_F(AccessibilityTest, BarsReadTheNumbersTheirLabelsShow)
         int current, minimum, maximum, step;
     } rows[] = {
         // Labels that show the value as it is, one of them with its Min above its Max.
-        {"radius", f.aktina, 50, 5, 100, 1},
-        {"centre's x", f.xkentro, 0, -30, 30, 1},
+        {"radius", shown(f.aktina), 50, 5, 100, 1},
+        {"centre's x", shown(f.xkentro), 0, -30, 30, 1},
         // Positions left of the source, negated, and half-sizes, doubled; every one of the four
         // bars has its Min above its Max.
-        {"obstacle's position", l.thesiempodio, -15, -100, -1, 1},
-        {"screen's position", l.thesiothoni, -30, -100, -1, 1},
-        {"obstacle's dimension", l.diastasiemp, 20, 2, 60, 2},
-        {"source's dimension", l.diastasipigis, 30, 2, 60, 2},
+        {"obstacle's position", shown(l.thesiempodio), -15, -100, -1, 1},
+        {"screen's position", shown(l.thesiothoni), -30, -100, -1, 1},
+        {"obstacle's dimension", shown(l.diastasiemp), 20, 2, 60, 2},
+        {"source's dimension", shown(l.diastasipigis), 30, 2, 60, 2},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -156,50 +158,52 @@ TEST_F(AccessibilityTest, BarsReadTheNumbersTheirLabelsShow)
 
     // Right moves the screen towards the obstacle: the label's number and the spoken one rise
     // together.
-    l.thesiothoni->setFocus();
-    QTest::keyClick(l.thesiothoni, Qt::Key_Right);
-    EXPECT_EQ(l.Label3->caption(), QStringLiteral("Screen's Position = −29"));
-    EXPECT_EQ(value(l.thesiothoni).toInt(), -29);
+    shown(l.thesiothoni)->setFocus();
+    QTest::keyClick(shown(l.thesiothoni), Qt::Key_Right);
+    EXPECT_EQ(l.Label3->caption(), "Screen's Position = −29");
+    EXPECT_EQ(value(shown(l.thesiothoni)).toInt(), -29);
 
     // A screen reader that sets a value sets the one the label shows.
-    QAccessible::queryAccessibleInterface(l.diastasiemp)->valueInterface()->setCurrentValue(16);
+    QAccessible::queryAccessibleInterface(shown(l.diastasiemp))
+        ->valueInterface()
+        ->setCurrentValue(16);
     EXPECT_EQ(l.diastasiemp->value(), 8);
-    EXPECT_EQ(l.Label4->caption(), QStringLiteral("Obstacle's Dimension=16"));
+    EXPECT_EQ(l.Label4->caption(), "Obstacle's Dimension=16");
 }
 
 TEST_F(AccessibilityTest, DrawingsDescribeWhatTheyShowAndFollowTheEvents)
 {
     auto &f = a();
-    const QString scene = read(&f, QAccessible::Description);
+    const QString scene = read(&shown(f), QAccessible::Description);
     EXPECT_TRUE(scene.contains(QStringLiteral("radius 50 centred at (0, 0)")))
         << scene.toStdString();
     EXPECT_TRUE(scene.contains(QStringLiteral("full shadow from"))) << scene.toStdString();
     EXPECT_TRUE(scene.contains(QStringLiteral("8.90"))) << scene.toStdString();
     EXPECT_TRUE(scene.contains(QStringLiteral("131.10"))) << scene.toStdString();
 
-    QWidget *graph = forms::grafiki().eikona;
+    QWidget *graph = shown(forms::grafiki().eikona);
     EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("blue")));
     EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("white")));
     f.megethos->setValue(60); // clears the curves
     EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("axes only")));
-    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("8.90")));
+    EXPECT_FALSE(read(&shown(f), QAccessible::Description).contains(QStringLiteral("8.90")));
 
-    f.piges2->click();
-    f.Command4->click();
-    const QString two = read(&f, QAccessible::Description);
+    shown(f.piges2)->click();
+    shown(f.Command4)->click();
+    const QString two = read(&shown(f), QAccessible::Description);
     EXPECT_TRUE(two.contains(QStringLiteral("First source"))) << two.toStdString();
     EXPECT_TRUE(two.contains(QStringLiteral("Second source"))) << two.toStdString();
     EXPECT_TRUE(read(graph, QAccessible::Description).contains(QStringLiteral("purple")));
 
-    const QString linear = read(&forms::linearsource(), QAccessible::Description);
+    const QString linear = read(&shown(forms::linearsource()), QAccessible::Description);
     EXPECT_TRUE(linear.contains(QStringLiteral("full shadow from"))) << linear.toStdString();
     forms::linearsource().diastasipigis->setValue(1);
-    EXPECT_NE(read(&forms::linearsource(), QAccessible::Description), linear);
+    EXPECT_NE(read(&shown(forms::linearsource()), QAccessible::Description), linear);
 }
 
 TEST_F(AccessibilityTest, TheIntroductionTellsItsTextAndItsDiagram)
 {
-    const QString intro = read(&forms::eisagogiki(), QAccessible::Description);
+    const QString intro = read(&shown(forms::eisagogiki()), QAccessible::Description);
     for (const char *part :
          {"A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA", "the case of a LINEAR SOURCE",
           "the ratio of the angle φ", "Ibn al-Haytham's treatise on shadows",
@@ -217,24 +221,26 @@ TEST_F(AccessibilityTest, TheZoomViewTellsTheLightPrintedAtTheExaminedPoint)
         QString text;
         for (const platform::DrawOp &op : f.ops())
             if (op.kind == platform::DrawOp::Print && op.x1 == 200 && op.y1 == y)
-                text = op.text;
+                text = platform::textOf(op);
         return text;
     };
-    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("examined point")));
-    f.Command2->click(); // ZOOM
+    EXPECT_FALSE(
+        read(&shown(f), QAccessible::Description).contains(QStringLiteral("examined point")));
+    shown(f.Command2)->click(); // ZOOM
     ASSERT_FALSE(printedAt(100).isEmpty());
     EXPECT_TRUE(
-        read(&f, QAccessible::Description)
+        read(&shown(f), QAccessible::Description)
             .contains(QStringLiteral("Light at the examined point (200, 100): ") + printedAt(100)))
-        << read(&f, QAccessible::Description).toStdString();
+        << read(&shown(f), QAccessible::Description).toStdString();
     f.thesiy->setValue(-20);
     ASSERT_FALSE(printedAt(-20).isEmpty());
     EXPECT_TRUE(
-        read(&f, QAccessible::Description)
+        read(&shown(f), QAccessible::Description)
             .contains(QStringLiteral("Light at the examined point (200, −20): ") + printedAt(-20)))
-        << read(&f, QAccessible::Description).toStdString();
-    f.Command3->click(); // BACK
-    EXPECT_FALSE(read(&f, QAccessible::Description).contains(QStringLiteral("examined point")));
+        << read(&shown(f), QAccessible::Description).toStdString();
+    shown(f.Command3)->click(); // BACK
+    EXPECT_FALSE(
+        read(&shown(f), QAccessible::Description).contains(QStringLiteral("examined point")));
 }
 
 TEST_F(AccessibilityTest, AScrollBarAnnouncesItsNewValue)
@@ -250,13 +256,14 @@ TEST_F(AccessibilityTest, AScrollBarAnnouncesItsNewValue)
     QAccessible::installUpdateHandler(record);
     g_events.clear();
     g_sources.clear();
-    QTest::mouseClick(f.aktina, Qt::LeftButton, {},
-                      testsupport::partOf(*f.aktina, QStyle::SC_ScrollBarAddLine).center());
+    platform::ScrollBar *aktina = shown(f.aktina);
+    QTest::mouseClick(aktina, Qt::LeftButton, {},
+                      testsupport::partOf(*aktina, QStyle::SC_ScrollBarAddLine).center());
     QAccessible::installUpdateHandler(nullptr);
     bool value = false, description = false;
     for (size_t i = 0; i < g_events.size(); ++i) {
-        value |= g_events[i] == QAccessible::ValueChanged && g_sources[i] == f.aktina;
-        description |= g_events[i] == QAccessible::DescriptionChanged && g_sources[i] == f.aktina;
+        value |= g_events[i] == QAccessible::ValueChanged && g_sources[i] == aktina;
+        description |= g_events[i] == QAccessible::DescriptionChanged && g_sources[i] == aktina;
     }
     EXPECT_EQ(f.aktina->value(), 51);
     EXPECT_TRUE(value);

@@ -7,14 +7,16 @@
 #include "handlers/eisagogiki.h"
 #include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
-#include "platform/format.h"
+#include "model/format.h"
+#include "recorded_ops.h"
 #include "support/scrollbar_parts.h"
 
 #include <QTest>
 
 #include <cmath>
 
-using platform::DrawOp;
+using app::shown;
+using model::DrawOp;
 using testsupport::opsOf;
 using testsupport::opsWhere;
 
@@ -33,7 +35,7 @@ protected:
     std::vector<std::string> clears()
     {
         std::vector<std::pair<quint64, std::string>> all;
-        const std::pair<platform::Surface *, const char *> surfaces[]
+        const std::pair<model::Surface *, const char *> surfaces[]
             = {{&a(), "apotelesma"}, {&eikona(), "eikona"}, {&forms::grafiki(), "grafiki"}};
         quint64 firstDrawing = std::numeric_limits<quint64>::max();
         for (const DrawOp &op : a().ops())
@@ -65,21 +67,21 @@ TEST_F(EventsTest, EachHandlerClearsInOrderWritesItsLabelAndRedrawsOrRebuilds)
         const char *name;
         std::function<void()> act;
         V cleared;
-        QLabel *(*label)();
+        model::Label *(*label)();
         const char *text;
         bool rebuilds;
     };
     auto L1 = [] {
-        return static_cast<QLabel *>(forms::apotelesma().Label1);
+        return forms::apotelesma().Label1;
     };
     auto L2 = [] {
-        return static_cast<QLabel *>(forms::apotelesma().Label2);
+        return forms::apotelesma().Label2;
     };
     auto L3 = [] {
-        return static_cast<QLabel *>(forms::apotelesma().Label3);
+        return forms::apotelesma().Label3;
     };
     auto L5 = [] {
-        return static_cast<QLabel *>(forms::apotelesma().Label5);
+        return forms::apotelesma().Label5;
     };
     // apotelesma's own redraw clears it again; only the clears before the first drawing count.
     const Row rows[] = {
@@ -93,17 +95,18 @@ TEST_F(EventsTest, EachHandlerClearsInOrderWritesItsLabelAndRedrawsOrRebuilds)
          L5, "Yc = −60", false},
         {"megethos", [&] { a().megethos->setValue(55); }, V {"eikona", "apotelesma", "apotelesma"},
          nullptr, nullptr, false},
-        {"piges2", [&] { a().piges2->click(); }, V {"eikona", "apotelesma", "apotelesma"}, nullptr,
-         nullptr, false},
-        {"xromata", [&] { a().xromata->click(); }, V {"apotelesma", "apotelesma"}, nullptr, nullptr,
-         false},
-        {"xaitham", [&] { a().xaitham->click(); }, V {"eikona", "apotelesma", "apotelesma"},
+        {"piges2", [&] { shown(a().piges2)->click(); }, V {"eikona", "apotelesma", "apotelesma"},
          nullptr, nullptr, false},
-        {"PARTIAL", [&] { QTest::mouseClick(a().epimerous, Qt::LeftButton); },
+        {"xromata", [&] { shown(a().xromata)->click(); }, V {"apotelesma", "apotelesma"}, nullptr,
+         nullptr, false},
+        {"xaitham", [&] { shown(a().xaitham)->click(); }, V {"eikona", "apotelesma", "apotelesma"},
+         nullptr, nullptr, false},
+        {"PARTIAL", [&] { QTest::mouseClick(shown(a().epimerous), Qt::LeftButton); },
          V {"apotelesma", "grafiki", "apotelesma"}, nullptr, nullptr, true},
-        {"TOTAL LIGHT", [&] { QTest::mouseClick(a().synolikofos, Qt::LeftButton); },
+        {"TOTAL LIGHT", [&] { QTest::mouseClick(shown(a().synolikofos), Qt::LeftButton); },
          V {"apotelesma", "eikona", "apotelesma"}, nullptr, nullptr, false},
-        {"CALCULATIONS", [&] { a().Command4->click(); }, V {"apotelesma"}, nullptr, nullptr, true},
+        {"CALCULATIONS", [&] { shown(a().Command4)->click(); }, V {"apotelesma"}, nullptr, nullptr,
+         true},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -111,7 +114,7 @@ TEST_F(EventsTest, EachHandlerClearsInOrderWritesItsLabelAndRedrawsOrRebuilds)
         r.act();
         EXPECT_EQ(clears(), r.cleared);
         if (r.label) {
-            EXPECT_EQ(r.label()->text(), QString::fromUtf8(r.text));
+            EXPECT_EQ(r.label()->caption(), r.text);
         }
         EXPECT_EQ(curvesDrawn(), r.rebuilds);
         EXPECT_TRUE(testsupport::hasLine(eikona(), -1, 0, 1, 0));
@@ -123,56 +126,56 @@ TEST_F(EventsTest, EachHandlerClearsInOrderWritesItsLabelAndRedrawsOrRebuilds)
 TEST_F(EventsTest, PiggybackedLabelsAndToggles)
 {
     // The second source's bar and label follow their own visibility, not the check box.
-    a().piges2->click();
-    EXPECT_FALSE(a().ykentro2->isHidden());
-    EXPECT_FALSE(a().Label5->isHidden());
-    a().piges2->click();
-    EXPECT_TRUE(a().ykentro2->isHidden());
-    EXPECT_TRUE(a().Label5->isHidden());
+    shown(a().piges2)->click();
+    EXPECT_TRUE(a().ykentro2->isVisible());
+    EXPECT_TRUE(a().Label5->isVisible());
+    shown(a().piges2)->click();
+    EXPECT_FALSE(a().ykentro2->isVisible());
+    EXPECT_FALSE(a().Label5->isVisible());
     // "colored" leaves the curve on the picture box.
-    a().Command4->click();
+    shown(a().Command4)->click();
     clearAllOps();
-    a().xromata->click();
+    shown(a().xromata)->click();
     EXPECT_TRUE(opsOf(eikona(), DrawOp::Cls).empty());
 }
 
 TEST_F(EventsTest, ZoomAndBackSwitchViewsInOrder)
 {
-    a().Command2->click();
+    shown(a().Command2)->click();
     EXPECT_EQ(forms::zoomflag, -1);
-    EXPECT_FALSE(a().thesiy->isHidden());
-    EXPECT_TRUE(a().synolikofos->isHidden());
-    EXPECT_TRUE(a().epimerous->isHidden());
-    EXPECT_FALSE(forms::grafiki().isVisible());
-    EXPECT_EQ(a().frameGeometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(a().thesiy->isVisible());
+    EXPECT_FALSE(a().synolikofos->isVisible());
+    EXPECT_FALSE(a().epimerous->isVisible());
+    EXPECT_FALSE(shown(forms::grafiki()).isVisible());
+    EXPECT_EQ(shown(a()).frameGeometry(), QRect(0, 0, 1920, 1080));
     EXPECT_FALSE(opsOf(a(), DrawOp::Print).empty()); // the value at the examined point
 
     // In the zoom view every control redraws the zoom scene; the radius label stays.
     clearAllOps();
     a().aktina->setValue(40);
-    EXPECT_EQ(a().Label3->caption(), QStringLiteral("R=50"));
-    EXPECT_EQ(a().frameGeometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(a().Label3->caption(), "R=50");
+    EXPECT_EQ(shown(a()).frameGeometry(), QRect(0, 0, 1920, 1080));
     EXPECT_TRUE(opsOf(eikona(), DrawOp::Cls).empty());
     EXPECT_FALSE(opsWhere(a(), [](const DrawOp &op) {
-                     return op.kind == DrawOp::Line && op.colour == platform::RGB(150, 150, 150);
+                     return op.kind == DrawOp::Line && op.colour == model::RGB(150, 150, 150);
                  }).empty());
     clearAllOps();
-    a().Command4->click();
+    shown(a().Command4)->click();
     EXPECT_FALSE(opsWhere(a(), [](const DrawOp &op) {
                      return op.kind == DrawOp::Box && op.x1 == 277;
                  }).empty());
 
-    a().Command3->click();
+    shown(a().Command3)->click();
     EXPECT_EQ(forms::zoomflag, 0);
-    EXPECT_TRUE(a().thesiy->isHidden());
-    EXPECT_FALSE(a().synolikofos->isHidden());
-    EXPECT_TRUE(forms::grafiki().isVisible());
-    EXPECT_EQ(a().frameGeometry(), QRect(0, 0, 960, 540));
+    EXPECT_FALSE(a().thesiy->isVisible());
+    EXPECT_TRUE(a().synolikofos->isVisible());
+    EXPECT_TRUE(shown(forms::grafiki()).isVisible());
+    EXPECT_EQ(shown(a()).frameGeometry(), QRect(0, 0, 960, 540));
 }
 
 TEST_F(EventsTest, ValueAtTheExaminedPoint)
 {
-    a().Command2->click();
+    shown(a().Command2)->click();
     struct Row
     {
         const char *name;
@@ -200,7 +203,7 @@ TEST_F(EventsTest, ValueAtTheExaminedPoint)
         if (r.two)
             v = r.haitham ? (haitham(0) + haitham(-100)) / 2 : (rel(0) + rel(-100)) / 2;
         const DrawOp text = opsOf(a(), DrawOp::Print).back();
-        EXPECT_EQ(text.text, platform::format(v, "0.00"));
+        EXPECT_EQ(text.text, model::format(v, "0.00"));
         EXPECT_DOUBLE_EQ(text.x1, 200);
         EXPECT_DOUBLE_EQ(text.y1, py);
     }
@@ -208,7 +211,7 @@ TEST_F(EventsTest, ValueAtTheExaminedPoint)
     quietly(a().piges2, 0);
     quietly(a().xaitham, 0);
     a().thesiy->setValue(0);
-    EXPECT_EQ(opsOf(a(), DrawOp::Print).back().text, QStringLiteral("0.00"));
+    EXPECT_EQ(opsOf(a(), DrawOp::Print).back().text, "0.00");
 }
 
 // Two sources, the first moved one step down into the second: the redraw pushes the second
@@ -221,7 +224,7 @@ TEST_F(EventsTest, APushedSourceIsWhereEveryLaterViewAndValueFindsIt)
             return op.kind == DrawOp::Circle && op.radius == 50 && op.y1 != y;
         });
     };
-    a().piges2->click();
+    shown(a().piges2)->click();
     a().ykentro->setValue(-1);
     const auto drawn = secondDiscs();
     ASSERT_FALSE(drawn.empty());
@@ -229,7 +232,7 @@ TEST_F(EventsTest, APushedSourceIsWhereEveryLaterViewAndValueFindsIt)
     EXPECT_DOUBLE_EQ(std::fabs(y2 + 1), 100); // touching the first source
     EXPECT_DOUBLE_EQ(a().ykentro2->value() - 100, y2); // and its bar says so
 
-    a().Command2->click(); // ZOOM
+    shown(a().Command2)->click(); // ZOOM
     clearAllOps();
     a().thesiy->setValue(150);
     for (const DrawOp &disc : secondDiscs())
@@ -237,29 +240,29 @@ TEST_F(EventsTest, APushedSourceIsWhereEveryLaterViewAndValueFindsIt)
     const double v = (kernel::relativePhotometric(200, 150, 0, -1, 50, 100, 30)
                       + kernel::relativePhotometric(200, 150, 0, y2, 50, 100, 30))
         / 2;
-    EXPECT_EQ(opsOf(a(), DrawOp::Print).back().text, platform::format(v, "0.00"));
+    EXPECT_EQ(opsOf(a(), DrawOp::Print).back().text, model::format(v, "0.00"));
 
-    a().Command3->click(); // BACK
+    shown(a().Command3)->click(); // BACK
     clearAllOps();
-    a().Command4->click(); // CALCULATIONS
+    shown(a().Command4)->click(); // CALCULATIONS
     for (const DrawOp &disc : secondDiscs())
         EXPECT_DOUBLE_EQ(disc.y1, y2);
 }
 
 TEST_F(EventsTest, EndClosesEveryWindow)
 {
-    a().Command1->click();
+    shown(a().Command1)->click();
     EXPECT_TRUE(platform::programEnded());
-    EXPECT_FALSE(a().isVisible());
-    EXPECT_FALSE(forms::grafiki().isVisible());
+    EXPECT_FALSE(shown(a()).isVisible());
+    EXPECT_FALSE(shown(forms::grafiki()).isVisible());
     platform::resetProgramEnded();
 }
 
 TEST_F(EventsTest, ClosingTheMainWindowEndsTheProgram)
 {
-    a().close();
+    shown(a()).close();
     EXPECT_TRUE(platform::programEnded());
-    EXPECT_FALSE(forms::linearsource().isVisible());
+    EXPECT_FALSE(shown(forms::linearsource()).isVisible());
     platform::resetProgramEnded();
 }
 
@@ -268,17 +271,17 @@ TEST_F(EventsTest, IntroductionFrameTextsAndDiagram)
     auto &intro = forms::eisagogiki();
     const double SW = 28800, SH = 16200;
     const double T = 100 * (SW + SH) / SW, Xr = 100 * (SW + SH) / SH;
-    EXPECT_EQ(intro.Command1->text(), QStringLiteral("CONTINUE"));
-    EXPECT_EQ(intro.frameGeometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(shown(intro.Command1)->text(), QStringLiteral("CONTINUE"));
+    EXPECT_EQ(shown(intro).frameGeometry(), QRect(0, 0, 1920, 1080));
     EXPECT_DOUBLE_EQ(intro.frame().top, T);
     EXPECT_DOUBLE_EQ(intro.frame().width, Xr);
     const auto texts = opsOf(intro, DrawOp::Print);
     ASSERT_GE(texts.size(), 10u);
-    EXPECT_EQ(texts[0].text, QStringLiteral("A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA"));
+    EXPECT_EQ(texts[0].text, "A HISTORICAL APPROACH TO SKIAFOTO PHENOMENA");
     EXPECT_DOUBLE_EQ(texts[0].y1, T);
     EXPECT_DOUBLE_EQ(texts[0].fontSize, 15);
     EXPECT_DOUBLE_EQ(texts[9].y1, 0.54 * T);
-    EXPECT_TRUE(texts[7].text.contains(QStringLiteral(u"φ")));
+    EXPECT_NE(texts[7].text.find("φ"), std::string::npos);
     const double Cx = 0.7 * Xr, Cy = 0.25 * T, r = 0.1 * T, Px = 0.9 * Xr, Py = 0.45 * T;
     const kernel::epafes t = kernel::simeiaepafis(Cx, Cy, r, Px, Py);
     EXPECT_TRUE(testsupport::hasLine(intro, t.x1, t.y1, Px, Py));
@@ -286,7 +289,7 @@ TEST_F(EventsTest, IntroductionFrameTextsAndDiagram)
     const auto arcs
         = opsWhere(intro, [](const DrawOp &op) { return op.kind == DrawOp::Circle && op.arc; });
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_EQ(arcs[0].colour, platform::RGB(255, 0, 0));
+    EXPECT_EQ(arcs[0].colour, model::RGB(255, 0, 0));
     EXPECT_GT(arcs[0].start, -1.6);
     EXPECT_LT(arcs[0].start, arcs[0].end);
     EXPECT_LT(arcs[0].end, 4 * std::atan(1.0));
@@ -297,7 +300,7 @@ TEST_F(EventsTest, IntroductionFrameTextsAndDiagram)
 // the release runs the handler once more, for the size it leaves.
 TEST_F(EventsTest, TheSceneFollowsADraggedThumb)
 {
-    auto &bar = *a().megethos;
+    auto &bar = *shown(a().megethos);
     const QPoint grab = testsupport::partOf(bar, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
     for (int dy = 10; dy <= 40; dy += 10) {
@@ -307,8 +310,8 @@ TEST_F(EventsTest, TheSceneFollowsADraggedThumb)
             return op.kind == DrawOp::Line && op.x1 == 100 && op.x2 == 100;
         });
         ASSERT_FALSE(obstacle.empty()) << dy;
-        EXPECT_DOUBLE_EQ(obstacle.back().y1, bar.value());
-        EXPECT_GT(bar.value(), 30);
+        EXPECT_DOUBLE_EQ(obstacle.back().y1, a().megethos->value());
+        EXPECT_GT(a().megethos->value(), 30);
     }
     clearAllOps();
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, grab + QPoint(0, 40));

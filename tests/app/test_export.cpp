@@ -41,6 +41,8 @@
 
 namespace {
 
+using app::shown;
+
 class ExportTest : public testsupport::StandardViewTest
 {
 protected:
@@ -129,11 +131,11 @@ private:
 
 // The background and the operations since the last erasure that draw at finite coordinates,
 // each counted once however often it was drawn again where it stands.
-int drawingOps(const platform::Surface &s)
+int drawingOps(const model::Surface &s)
 {
     QSet<QString> drawn;
-    for (const platform::DrawOp &op : s.ops()) {
-        if (op.kind == platform::DrawOp::Cls)
+    for (const model::DrawOp &op : s.ops()) {
+        if (op.kind == model::DrawOp::Cls)
             drawn.clear();
         else if (std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2)
             && std::isfinite(op.y2))
@@ -152,7 +154,7 @@ int drawingOps(const platform::Surface &s)
                              .arg(op.fillColour)
                              .arg(op.width)
                              .arg(op.style)
-                             .arg(op.text)
+                             .arg(platform::textOf(op))
                              .arg(op.fontSize + 100 * op.bold));
     }
     return 1 + int(drawn.size());
@@ -209,8 +211,9 @@ QSize deviceSize(const QWidget &w)
 
 TEST_F(ExportTest, PngIsTheWindowAsItStands)
 {
-    for (platform::Surface *s : {static_cast<platform::Surface *>(&a()), &eikona(),
-                                 static_cast<platform::Surface *>(&forms::diagrlinear())}) {
+    for (platform::Surface *s : {static_cast<platform::Surface *>(&shown(a())),
+                                 static_cast<platform::Surface *>(shown(forms::grafiki().eikona)),
+                                 static_cast<platform::Surface *>(&shown(forms::diagrlinear()))}) {
         const QImage read = pictureIn(app::pngOf(*s));
         ASSERT_FALSE(read.isNull());
         EXPECT_EQ(read.size(), deviceSize(*s));
@@ -224,18 +227,21 @@ TEST_F(ExportTest, PictureAfterZoomAndBackIsTheWindowsSize)
 {
     // The zoom view grows the window's image to the whole screen; the window made a quarter
     // again keeps it until its next drawing.
-    const QSize quarter = deviceSize(a());
+    platform::Form &window = shown(a());
+    const QSize quarter = deviceSize(window);
     handlers::Command2_Click(); // ZOOM
     a().setWidthTw(platform::screenWidth() / 2);
     a().setHeightTw(platform::screenHeight() / 2);
-    ASSERT_GT(a().image().width(), deviceSize(a()).width());
+    ASSERT_GT(window.image().width(), deviceSize(window).width());
     for (const char *when : {"before the drawing", "after BACK"}) {
-        const QImage read = pictureIn(app::pngOf(a()));
+        const QImage read = pictureIn(app::pngOf(window));
         EXPECT_EQ(read.size(), quarter) << when;
-        EXPECT_EQ(read, a().image().copy(QRect(QPoint(0, 0), read.size())).convertToFormat(
-                            QImage::Format_RGB32))
+        EXPECT_EQ(read,
+                  window.image()
+                      .copy(QRect(QPoint(0, 0), read.size()))
+                      .convertToFormat(QImage::Format_RGB32))
             << when;
-        app::copyPicture(a());
+        app::copyPicture(window);
         EXPECT_EQ(QApplication::clipboard()->image().size(), quarter) << when;
         handlers::Command3_Click(); // BACK
     }
@@ -243,7 +249,8 @@ TEST_F(ExportTest, PictureAfterZoomAndBackIsTheWindowsSize)
 
 TEST_F(ExportTest, GraphWindowsPictureHoldsItsPictureBoxOnce)
 {
-    platform::Surface &g = forms::grafiki();
+    platform::Form &g = shown(forms::grafiki());
+    platform::PictureBox &e = *shown(forms::grafiki().eikona);
     const QByteArray once = app::svgOf(g);
     for (int i = 0; i < 9; ++i)
         handlers::Command4_Click(); // CALCULATIONS, again and again
@@ -252,14 +259,14 @@ TEST_F(ExportTest, GraphWindowsPictureHoldsItsPictureBoxOnce)
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
     // The window's own background and two axis lines, and the picture box's drawing at its
     // place (less what lies wholly outside the box).
-    EXPECT_EQ(drawingOps(g), 3);
-    EXPECT_LE(svg.count("<path"), drawingOps(g) + drawingOps(eikona()));
-    EXPECT_GT(svg.count("<path"), drawingOps(g) + drawingOps(eikona()) * 9 / 10);
+    EXPECT_EQ(drawingOps(g.model()), 3);
+    EXPECT_LE(svg.count("<path"), drawingOps(g.model()) + drawingOps(eikona()));
+    EXPECT_GT(svg.count("<path"), drawingOps(g.model()) + drawingOps(eikona()) * 9 / 10);
 
     const QImage picture = pictureIn(app::pngOf(g));
     EXPECT_EQ(picture.size(), deviceSize(g));
-    const QRect box(eikona().pos() * g.devicePixelRatio(), deviceSize(eikona()));
-    EXPECT_EQ(picture.copy(box), pictureIn(app::pngOf(eikona())));
+    const QRect box(e.pos() * g.devicePixelRatio(), deviceSize(e));
+    EXPECT_EQ(picture.copy(box), pictureIn(app::pngOf(e)));
     const QImage rendered = rendering(svg, g.size() * g.devicePixelRatio());
     expectNear(meanColour(rendered, box), meanColour(picture, box), 0.02, "the picture box");
 
@@ -274,13 +281,14 @@ TEST_F(ExportTest, GraphWindowsPictureHoldsItsPictureBoxOnce)
 
 TEST_F(ExportTest, SvgHoldsOnePathPerDrawingOperation)
 {
-    for (platform::Surface *s : {static_cast<platform::Surface *>(&a()), &eikona(),
-                                 static_cast<platform::Surface *>(&forms::linearsource())}) {
+    for (platform::Surface *s : {static_cast<platform::Surface *>(&shown(a())),
+                                 static_cast<platform::Surface *>(shown(forms::grafiki().eikona)),
+                                 static_cast<platform::Surface *>(&shown(forms::linearsource()))}) {
         const QByteArray svg = app::svgOf(*s);
         QSvgRenderer renderer(svg);
         EXPECT_TRUE(renderer.isValid());
-        ASSERT_GT(drawingOps(*s), 0);
-        EXPECT_EQ(svg.count("<path"), drawingOps(*s));
+        ASSERT_GT(drawingOps(s->model()), 0);
+        EXPECT_EQ(svg.count("<path"), drawingOps(s->model()));
     }
 }
 
@@ -290,10 +298,10 @@ TEST_F(ExportTest, OnlyTheDrawingAsItStandsIsKept)
     a().setKeepCurrentDrawingOnly(true);
     handlers::Command4_Click(); // CALCULATIONS: the same build again
     const auto before = a().ops().size();
-    EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
+    EXPECT_EQ(a().ops().front().kind, model::DrawOp::Cls);
     handlers::Command4_Click(); // and again
     EXPECT_EQ(a().ops().size(), before);
-    EXPECT_EQ(a().ops().front().kind, platform::DrawOp::Cls);
+    EXPECT_EQ(a().ops().front().kind, model::DrawOp::Cls);
 }
 
 TEST_F(ExportTest, SvgBandHasTheScreensColours)
@@ -311,16 +319,17 @@ TEST_F(ExportTest, SvgBandHasTheScreensColours)
         quietly(a().piges2, row.two ? 1 : 0);
         quietly(a().xromata, row.coloured ? 1 : 0);
         handlers::Command4_Click(); // CALCULATIONS
-        const qreal dpr = a().devicePixelRatio();
+        platform::Form &window = shown(a());
+        const qreal dpr = window.devicePixelRatio();
         // The band, its edges left out, within the window.
-        const QPointF from = a().toPixels(kernel::kScreenX + 80, 0);
-        const QPointF to = a().toPixels(kernel::kScreenX + 145, 0);
+        const QPointF from = window.toPixels(kernel::kScreenX + 80, 0);
+        const QPointF to = window.toPixels(kernel::kScreenX + 145, 0);
         const QRect band = QRect(QPoint(int(from.x() * dpr), 2),
-                                 QPoint(int(to.x() * dpr), int(a().height() * dpr) - 3))
-                               .intersected(QRect(QPoint(0, 0), deviceSize(a())));
+                                 QPoint(int(to.x() * dpr), int(window.height() * dpr) - 3))
+                               .intersected(QRect(QPoint(0, 0), deviceSize(window)));
         ASSERT_GT(band.width(), 10) << row.name;
-        const QImage png = pictureIn(app::pngOf(a()));
-        const QImage svg = rendering(app::svgOf(a()), deviceSize(a()));
+        const QImage png = pictureIn(app::pngOf(window));
+        const QImage svg = rendering(app::svgOf(window), deviceSize(window));
         expectNear(meanColour(svg, band), meanColour(png, band), 0.02, row.name);
     }
 }
@@ -329,7 +338,7 @@ TEST_F(ExportTest, DrawingsMadeAgainWithoutErasureKeepTheRecordBounded)
 {
     // CALCULATIONS draws the curves on the picture box and the axes on the graph window again
     // where they stand, without erasing them first.
-    for (platform::Surface *s : {&eikona(), static_cast<platform::Surface *>(&forms::grafiki())})
+    for (model::Surface *s : {&eikona(), static_cast<model::Surface *>(&forms::grafiki())})
         s->setKeepCurrentDrawingOnly(true);
     handlers::Command4_Click();
     const int distinct = drawingOps(eikona());
@@ -360,13 +369,13 @@ TEST_F(ExportTest, SavingWritesWhereTheUserChose)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     answer(dir.filePath(QStringLiteral("scene.png")));
-    app::savePicture(a());
+    app::savePicture(shown(a()));
     QFile png(dir.filePath(QStringLiteral("scene.png")));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_EQ(png.readAll(), app::pngOf(a()));
+    EXPECT_EQ(png.readAll(), app::pngOf(shown(a())));
 
     answer(dir.filePath(QStringLiteral("scene.svg")));
-    app::savePicture(a());
+    app::savePicture(shown(a()));
     EXPECT_TRUE(QSvgRenderer(dir.filePath(QStringLiteral("scene.svg"))).isValid());
 
     answer(dir.filePath(QStringLiteral("graph.csv")));
@@ -394,7 +403,7 @@ TEST_F(ExportTest, FailuresAreToldOnceAndLeaveNoFile)
     const Row rows[] = {
         {"picture into a missing folder", missing + QStringLiteral(".png"),
          [this] {
-             app::savePicture(a());
+             app::savePicture(shown(a()));
          }},
         {"data into a missing folder", missing + QStringLiteral(".csv"),
          [] {
@@ -402,7 +411,7 @@ TEST_F(ExportTest, FailuresAreToldOnceAndLeaveNoFile)
          }},
         {"picture onto a full device", QStringLiteral("/dev/full"),
          [this] {
-             app::savePicture(a());
+             app::savePicture(shown(a()));
          }},
     };
     for (const Row &row : rows) {

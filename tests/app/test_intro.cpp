@@ -5,7 +5,7 @@
 #include "kernel/numeric.h"
 #include "kernel/tangents.h"
 #include "platform/desktop.h"
-
+#include "recorded_ops.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,7 +14,8 @@
 #include <cmath>
 #include <map>
 
-using platform::DrawOp;
+using app::shown;
+using model::DrawOp;
 using testsupport::hasLine;
 using testsupport::opsOf;
 using testsupport::opsWhere;
@@ -41,7 +42,7 @@ TEST_F(IntroTest, CoversTheScreenWithTheFrameOfItsShape)
 {
     auto &intro = forms::eisagogiki();
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_EQ(intro.frameGeometry(), QRect(QPoint(0, 0), screen));
+    EXPECT_EQ(shown(intro).frameGeometry(), QRect(QPoint(0, 0), screen));
     EXPECT_DOUBLE_EQ(intro.frame().left, 0);
     EXPECT_DOUBLE_EQ(intro.frame().top, T);
     EXPECT_DOUBLE_EQ(intro.frame().width, Xr);
@@ -53,10 +54,10 @@ TEST_F(IntroTest, CoversTheScreenWithTheFrameOfItsShape)
         EXPECT_NEAR(Xr, 233.33, 0.01);
     }
     // CONTINUE keeps its place in twips and its Greek-capable font.
-    EXPECT_EQ(intro.Command1->text(), QStringLiteral("CONTINUE"));
-    EXPECT_EQ(intro.Command1->pos(), QPoint(112, 368));
-    EXPECT_DOUBLE_EQ(intro.Command1->font().pointSizeF(), 15.75);
-    EXPECT_TRUE(intro.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(shown(intro.Command1)->text(), QStringLiteral("CONTINUE"));
+    EXPECT_EQ(shown(intro.Command1)->pos(), QPoint(112, 368));
+    EXPECT_DOUBLE_EQ(shown(intro.Command1)->font().pointSizeF(), 15.75);
+    EXPECT_TRUE(shown(intro).windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(IntroTest, TextsStandAtTheirFractionsOfTheHeight)
@@ -73,24 +74,24 @@ TEST_F(IntroTest, TextsStandAtTheirFractionsOfTheHeight)
         EXPECT_FALSE(texts[i].bold);
         EXPECT_EQ(texts[i].colour, platform::RGB(0, 0, 0));
     }
-    EXPECT_EQ(texts[3].text, QStringLiteral("We consider two cases"));
+    EXPECT_EQ(texts[3].text, "We consider two cases");
     EXPECT_EQ(texts[9].text,
-              QStringLiteral(u" to the angle θ that would subtend the two tangent rays if the "
-                             u"Obstacle did not exist"));
+              " to the angle θ that would subtend the two tangent rays if the Obstacle did not "
+              "exist");
     // θ in black and φ in red, bold 19; the names at their places; the credits at (3, 14).
-    std::map<QString, DrawOp> byText;
+    std::map<std::string, DrawOp> byText;
     for (const DrawOp &op : texts)
         byText[op.text] = op;
-    EXPECT_EQ(byText[QStringLiteral(u"θ")].colour, platform::RGB(0, 0, 0));
-    EXPECT_EQ(byText[QStringLiteral(u"φ")].colour, platform::RGB(255, 0, 0));
-    EXPECT_TRUE(byText[QStringLiteral(u"φ")].bold);
-    EXPECT_DOUBLE_EQ(byText[QStringLiteral(u"φ")].fontSize, 19);
-    EXPECT_NEAR(byText[QStringLiteral("point ")].x1, 0.9 * Xr, 1e-9);
-    EXPECT_NEAR(byText[QStringLiteral("Obstacle")].y1, 0.32 * T, 1e-9);
+    EXPECT_EQ(byText["θ"].colour, platform::RGB(0, 0, 0));
+    EXPECT_EQ(byText["φ"].colour, platform::RGB(255, 0, 0));
+    EXPECT_TRUE(byText["φ"].bold);
+    EXPECT_DOUBLE_EQ(byText["φ"].fontSize, 19);
+    EXPECT_NEAR(byText["point "].x1, 0.9 * Xr, 1e-9);
+    EXPECT_NEAR(byText["Obstacle"].y1, 0.32 * T, 1e-9);
     const DrawOp credits = texts.back();
     EXPECT_DOUBLE_EQ(credits.x1, 3);
     EXPECT_DOUBLE_EQ(credits.y1, 14);
-    EXPECT_TRUE(credits.text.contains(QStringLiteral("Skiafoto")));
+    EXPECT_NE(credits.text.find("Skiafoto"), std::string::npos);
 }
 
 TEST_F(IntroTest, DiagramOfTheTwoAngles)
@@ -135,12 +136,12 @@ TEST_F(IntroTest, ContinueOpensTheStandardView)
 {
     auto &intro = forms::eisagogiki();
     intro.showForm();
-    intro.Command1->click();
-    EXPECT_TRUE(forms::apotelesma().isVisible());
-    EXPECT_TRUE(forms::grafiki().isVisible());
-    EXPECT_TRUE(forms::linearsource().isVisible());
-    EXPECT_TRUE(forms::diagrlinear().isVisible());
-    EXPECT_TRUE(intro.isVisible());
+    shown(intro.Command1)->click();
+    EXPECT_TRUE(shown(forms::apotelesma()).isVisible());
+    EXPECT_TRUE(shown(forms::grafiki()).isVisible());
+    EXPECT_TRUE(shown(forms::linearsource()).isVisible());
+    EXPECT_TRUE(shown(forms::diagrlinear()).isVisible());
+    EXPECT_TRUE(shown(intro).isVisible());
     EXPECT_FALSE(opsOf(forms::apotelesma(), DrawOp::Box).empty());
 }
 
@@ -151,13 +152,13 @@ TEST_F(IntroTest, BorderlessOrdinaryWindowThatNoWindowManagerManagesWithoutAComp
     // an ordinary window still, not a tool window that window managers keep above the others.
     auto &intro = forms::eisagogiki();
     ASSERT_FALSE(platform::compositorRuns());
-    EXPECT_EQ(intro.windowType(), Qt::Window);
-    EXPECT_TRUE(intro.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(intro.windowFlags() & Qt::X11BypassWindowManagerHint);
-    EXPECT_FALSE(intro.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(shown(intro).windowType(), Qt::Window);
+    EXPECT_TRUE(shown(intro).windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(shown(intro).windowFlags() & Qt::X11BypassWindowManagerHint);
+    EXPECT_FALSE(shown(intro).windowFlags() & Qt::WindowStaysOnTopHint);
     // The native window carries the same request.
     intro.showForm();
-    ASSERT_NE(intro.windowHandle(), nullptr);
-    EXPECT_TRUE(intro.windowHandle()->flags() & Qt::X11BypassWindowManagerHint);
-    EXPECT_TRUE(intro.windowHandle()->flags() & Qt::FramelessWindowHint);
+    ASSERT_NE(shown(intro).windowHandle(), nullptr);
+    EXPECT_TRUE(shown(intro).windowHandle()->flags() & Qt::X11BypassWindowManagerHint);
+    EXPECT_TRUE(shown(intro).windowHandle()->flags() & Qt::FramelessWindowHint);
 }

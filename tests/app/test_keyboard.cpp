@@ -6,6 +6,7 @@
 // in the cylindrical-sources window, on the control clicked.
 #include "../cylindrical/fixture.h"
 #include "handlers/eisagogiki.h"
+#include "recorded_ops.h"
 #include "support/contrast.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 namespace {
+
+using app::shown;
 
 class KeyboardTest : public testsupport::StandardViewTest
 {
@@ -47,14 +50,16 @@ TEST_F(KeyboardTest, TabVisitsTheControlsInTheirOrder)
 {
     auto &f = a();
     // In the standard view the examined point's bar and the second source's bar are hidden.
-    EXPECT_EQ(tabbing(f.megethos),
-              (std::vector<QWidget *> {f.megethos, f.Command1, f.Command2, f.Command3, f.aktina,
-                                       f.xkentro, f.ykentro, f.piges2, f.xromata, f.synolikofos,
-                                       f.epimerous, f.xaitham, f.Command4}));
+    EXPECT_EQ(tabbing(shown(f.megethos)),
+              (std::vector<QWidget *> {shown(f.megethos), shown(f.Command1), shown(f.Command2),
+                                       shown(f.Command3), shown(f.aktina), shown(f.xkentro),
+                                       shown(f.ykentro), shown(f.piges2), shown(f.xromata),
+                                       shown(f.synolikofos), shown(f.epimerous), shown(f.xaitham),
+                                       shown(f.Command4)}));
     auto &l = forms::linearsource();
-    EXPECT_EQ(
-        tabbing(l.diastasipigis),
-        (std::vector<QWidget *> {l.diastasipigis, l.diastasiemp, l.thesiempodio, l.thesiothoni}));
+    EXPECT_EQ(tabbing(shown(l.diastasipigis)),
+              (std::vector<QWidget *> {shown(l.diastasipigis), shown(l.diastasiemp),
+                                       shown(l.thesiempodio), shown(l.thesiothoni)}));
 }
 
 TEST_F(KeyboardTest, ArrowsPagesHomeAndEndMoveTheThumbTheWayTheyPoint)
@@ -68,46 +73,46 @@ TEST_F(KeyboardTest, ArrowsPagesHomeAndEndMoveTheThumbTheWayTheyPoint)
         const char *label;
     };
     // xkentro runs from 30 at its left end to −30 at its right end.
+    platform::ScrollBar *xkentro = shown(f.xkentro), *aktina = shown(f.aktina),
+                        *megethos = shown(f.megethos);
     const Row rows[] = {
-        {f.xkentro, Qt::Key_Left, 1, "X=1"},       {f.xkentro, Qt::Key_Right, 0, "X=0"},
-        {f.xkentro, Qt::Key_PageDown, -5, "X=−5"}, {f.xkentro, Qt::Key_Home, 30, "X=30"},
-        {f.xkentro, Qt::Key_End, -30, "X=−30"},    {f.aktina, Qt::Key_Right, 51, "R=51"},
-        {f.aktina, Qt::Key_PageUp, 41, "R=41"},    {f.megethos, Qt::Key_Down, 31, nullptr},
-        {f.megethos, Qt::Key_Up, 30, nullptr},     {f.megethos, Qt::Key_End, 100, nullptr},
+        {xkentro, Qt::Key_Left, 1, "X=1"},       {xkentro, Qt::Key_Right, 0, "X=0"},
+        {xkentro, Qt::Key_PageDown, -5, "X=−5"}, {xkentro, Qt::Key_Home, 30, "X=30"},
+        {xkentro, Qt::Key_End, -30, "X=−30"},    {aktina, Qt::Key_Right, 51, "R=51"},
+        {aktina, Qt::Key_PageUp, 41, "R=41"},    {megethos, Qt::Key_Down, 31, nullptr},
+        {megethos, Qt::Key_Up, 30, nullptr},     {megethos, Qt::Key_End, 100, nullptr},
     };
     for (const Row &r : rows) {
         r.bar->setFocus();
         QTest::keyClick(r.bar, r.key);
         EXPECT_EQ(r.bar->value(), r.expected) << QKeySequence(r.key).toString().toStdString();
         if (r.label) {
-            EXPECT_EQ(r.bar == f.xkentro ? f.Label2->caption() : f.Label3->caption(),
-                      QString::fromUtf8(r.label));
+            EXPECT_EQ(r.bar == xkentro ? f.Label2->caption() : f.Label3->caption(), r.label);
         }
     }
     auto &l = forms::linearsource();
-    l.thesiempodio->setFocus();
-    QTest::keyClick(l.thesiempodio, Qt::Key_Left); // towards −100: the obstacle moves left
-    EXPECT_EQ(l.Label1->caption(), QStringLiteral("Obstacle's Position = −16"));
+    shown(l.thesiempodio)->setFocus();
+    QTest::keyClick(shown(l.thesiempodio), Qt::Key_Left); // towards −100: the obstacle moves left
+    EXPECT_EQ(l.Label1->caption(), "Obstacle's Position = −16");
 }
 
 TEST_F(KeyboardTest, ButtonsCheckBoxesAndOptionsAnswerSpace)
 {
     auto &f = a();
     clearAllOps();
-    f.Command4->setFocus();
-    QTest::keyClick(f.Command4, Qt::Key_Space);
-    EXPECT_FALSE(
-        testsupport::opsOf(f, platform::DrawOp::Box).empty()); // CALCULATIONS built the band
-    f.piges2->setFocus();
-    QTest::keyClick(f.piges2, Qt::Key_Space);
+    shown(f.Command4)->setFocus();
+    QTest::keyClick(shown(f.Command4), Qt::Key_Space);
+    EXPECT_FALSE(testsupport::opsOf(f, model::DrawOp::Box).empty()); // CALCULATIONS built the band
+    shown(f.piges2)->setFocus();
+    QTest::keyClick(shown(f.piges2), Qt::Key_Space);
     EXPECT_EQ(f.piges2->value(), 1);
-    EXPECT_FALSE(f.ykentro2->isHidden());
-    f.epimerous->setFocus();
-    QTest::keyClick(f.epimerous, Qt::Key_Space);
+    EXPECT_TRUE(f.ykentro2->isVisible());
+    shown(f.epimerous)->setFocus();
+    QTest::keyClick(shown(f.epimerous), Qt::Key_Space);
     EXPECT_TRUE(f.epimerous->value());
     EXPECT_FALSE(f.synolikofos->value());
-    f.Command2->setFocus();
-    QTest::keyClick(f.Command2, Qt::Key_Space);
+    shown(f.Command2)->setFocus();
+    QTest::keyClick(shown(f.Command2), Qt::Key_Space);
     EXPECT_EQ(forms::zoomflag, -1);
 }
 
@@ -116,18 +121,19 @@ TEST_F(KeyboardTest, ReturnAndEnterPressAFocusedButtonAndEscapeLeavesTheZoomView
     auto &f = a();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Enter");
-        f.Command2->setFocus();
-        QTest::keyClick(f.Command2, key); // ZOOM
+        shown(f.Command2)->setFocus();
+        QTest::keyClick(shown(f.Command2), key); // ZOOM
         EXPECT_EQ(forms::zoomflag, -1);
-        f.activateWindow();
-        QApplication::setActiveWindow(&f);
-        QTest::keyClick(f.aktina, Qt::Key_Escape); // BACK, from whichever control has the focus
+        shown(f).activateWindow();
+        QApplication::setActiveWindow(&shown(f));
+        // BACK, from whichever control has the focus
+        QTest::keyClick(shown(f.aktina), Qt::Key_Escape);
         EXPECT_EQ(forms::zoomflag, 0);
-        EXPECT_FALSE(f.synolikofos->isHidden());
+        EXPECT_TRUE(f.synolikofos->isVisible());
     }
     // In the standard view Escape does nothing.
     clearAllOps();
-    QTest::keyClick(f.aktina, Qt::Key_Escape);
+    QTest::keyClick(shown(f.aktina), Qt::Key_Escape);
     EXPECT_TRUE(f.ops().empty());
 }
 
@@ -135,7 +141,7 @@ TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMarkThatStandsOutFromWindowAndB
 {
     auto &f = a();
     auto &l = forms::linearsource();
-    for (platform::ScrollBar *bar : {f.aktina, f.megethos, l.thesiothoni}) {
+    for (platform::ScrollBar *bar : {shown(f.aktina), shown(f.megethos), shown(l.thesiothoni)}) {
         auto *window = static_cast<platform::Form *>(bar->window());
         SCOPED_TRACE(window->windowTitle().toStdString());
         window->activateWindow();
@@ -193,7 +199,7 @@ TEST_F(KeyboardTest, AFocusedScrollBarShowsAFocusMarkThatStandsOutFromWindowAndB
 
 TEST_F(KeyboardTest, TheRightClickMenuShowsTheShortcutsThatTheWindowKeeps)
 {
-    auto &f = a();
+    platform::Form &f = shown(a());
     f.activateWindow();
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -226,8 +232,8 @@ TEST_F(KeyboardTest, TheRightClickMenuShowsTheShortcutsThatTheWindowKeeps)
     // The keys stay the window's: Ctrl+C copies once, and no shortcut is ambiguous.
     QApplication::clipboard()->clear();
     QApplication::setActiveWindow(&f);
-    f.Command4->setFocus();
-    QTest::keyClick(f.Command4, Qt::Key_C, Qt::ControlModifier);
+    app::shown(a().Command4)->setFocus();
+    QTest::keyClick(app::shown(a().Command4), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
     EXPECT_FALSE(ambiguous);
@@ -237,13 +243,15 @@ TEST_F(KeyboardTest, TheClicksThatBuildAViewKeepTheFocusWhereTheUserIs)
 {
     // The offscreen platform, like some window managers, gives the focus to every window shown:
     // BACK shows the graph window again.
-    auto &f = a();
+    platform::Form &f = shown(a());
     struct Row
     {
         const char *name;
         platform::Button *button;
     };
-    const Row clicks[] = {{"CALCULATIONS", f.Command4}, {"ZOOM", f.Command2}, {"BACK", f.Command3}};
+    const Row clicks[] = {{"CALCULATIONS", shown(a().Command4)},
+                          {"ZOOM", shown(a().Command2)},
+                          {"BACK", shown(a().Command3)}};
     for (const Row &r : clicks) {
         SCOPED_TRACE(r.name);
         f.activateWindow();

@@ -3,15 +3,15 @@
 // by the command line, and the Greek captions fitted to their controls without covering another.
 //
 // Names in this file: none transliterated; the windows and controls are those of forms/forms.h.
-#include "handlers/eisagogiki.h"
 #include "app/export.h"
 #include "app/language.h"
 #include "app/readout.h"
 #include "app/wiring.h"
 #include "forms/forms.h"
+#include "handlers/eisagogiki.h"
 #include "platform/form.h"
+#include "recorded_ops.h"
 #include "support/captions.h"
-#include "support/recorded.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -46,7 +46,7 @@ struct CaptionRow
 #define L SKIAFOTO_OF_LINEARSOURCE
 #define W(window)                                                                                  \
     [] {                                                                                           \
-        return static_cast<QWidget *>(&forms::window());                                           \
+        return static_cast<QWidget *>(&app::shown(forms::window()));                               \
     }
 
 const CaptionRow kCaptions[] = {
@@ -55,8 +55,9 @@ const CaptionRow kCaptions[] = {
      false},
     {"linearsource", W(linearsource), "Linear Source", "Γραμμική πηγή", false},
     {"diagrlinear", W(diagrlinear), "INTENSITY OF LIGHT ", "ΕΝΤΑΣΗ ΦΩΤΟΣ ", false},
-    {"eisagogiki.Command1", [] { return static_cast<QWidget *>(forms::eisagogiki().Command1); },
-     "CONTINUE", "ΣΥΝΕΧΕΙΑ", false},
+    {"eisagogiki.Command1",
+     [] { return static_cast<QWidget *>(app::shown(forms::eisagogiki().Command1)); }, "CONTINUE",
+     "ΣΥΝΕΧΕΙΑ", false},
     {"Command1", A(Command1), "END", "ΤΕΛΟΣ", false},
     {"Command2", A(Command2), "ZOOM", "ΜΕΓΕΘΥΝΣΗ", false},
     {"Command3", A(Command3), "BACK", "ΠΙΣΩ", false},
@@ -95,11 +96,11 @@ protected:
 };
 
 // The texts a surface printed, one a line.
-QString printed(const platform::Surface &s)
+QString printed(const model::Surface &s)
 {
     QStringList texts;
-    for (const platform::DrawOp &op : testsupport::opsOf(s, platform::DrawOp::Print))
-        texts << op.text;
+    for (const model::DrawOp &op : testsupport::opsOf(s, model::DrawOp::Print))
+        texts << platform::textOf(op);
     return texts.join(QLatin1Char('\n'));
 }
 
@@ -162,8 +163,8 @@ TEST_F(LanguageTest, GreekCaptionsAreGreekAndFitWithoutCoveringAnotherControl)
             EXPECT_EQ(caption, greek);
     }
     // Every caption of both windows with controls, including the labels that carry values.
-    for (QWidget *window : {static_cast<QWidget *>(&forms::apotelesma()),
-                            static_cast<QWidget *>(&forms::linearsource())})
+    for (QWidget *window : {static_cast<QWidget *>(&app::shown(forms::apotelesma())),
+                            static_cast<QWidget *>(&app::shown(forms::linearsource()))})
         for (QWidget *w : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if ((qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w))
                 && !w->isHidden()) {
@@ -215,7 +216,8 @@ TEST_F(LanguageTest, NumbersTheUserReadsTakeTheLanguagesSeparatorAndATrueMinus)
         const char *greek;
     };
     const Row rows[] = {
-        {"linear source's label", [] { return forms::linearsource().Label1->caption(); },
+        {"linear source's label",
+         [] { return QString::fromStdString(forms::linearsource().Label1->caption()); },
          "Obstacle's Position = −15", "Θέση εμποδίου = −15"},
         {"graph's axis marks", [] { return printed(*forms::grafiki().eikona); }, "0.10\n",
          "0,10\n"},
@@ -227,21 +229,21 @@ TEST_F(LanguageTest, NumbersTheUserReadsTakeTheLanguagesSeparatorAndATrueMinus)
          "y = −12,35\n"},
         {"readout's light", [] { return app::cylindricalReadout({}, false, 50); },
          "  relative photometric light 0.", "  σχετική φωτομετρική ένταση 0,"},
-        {"scene's description", [] { return description(&forms::apotelesma()); },
+        {"scene's description", [] { return description(&app::shown(forms::apotelesma())); },
          "full shadow from −8.90 to 8.90 (width 17.80); half-shadow from −131.10",
          "σκιά από −8,90 έως 8,90 (πλάτος 17,80)· παρασκιά από −131,10"},
-        {"graph's description", [] { return description(forms::grafiki().eikona); },
+        {"graph's description", [] { return description(app::shown(forms::grafiki().eikona)); },
          "blue: the relative photometric light; white: the ratio of angles",
          "μπλε: η σχετική φωτομετρική ένταση· λευκό: ο λόγος των γωνιών"},
-        {"examined point's description", [] { return description(forms::apotelesma().thesiy); },
-         "y = 100", "y = 100"},
+        {"examined point's description",
+         [] { return description(app::shown(forms::apotelesma().thesiy)); }, "y = 100", "y = 100"},
         {"zoom view's light at the examined point",
          [] {
-             forms::apotelesma().Command2->click(); // ZOOM
+             app::shown(forms::apotelesma().Command2)->click(); // ZOOM
              return printed(forms::apotelesma());
          },
          "\n0.64\n", "\n0,64\n"},
-        {"zoom view's description", [] { return description(&forms::apotelesma()); },
+        {"zoom view's description", [] { return description(&app::shown(forms::apotelesma())); },
          "(200, 100): 0.64", "(200, 100): 0,64"},
     };
     const QRegularExpression hyphenMinus(QStringLiteral("-\\d"));
@@ -250,7 +252,7 @@ TEST_F(LanguageTest, NumbersTheUserReadsTakeTheLanguagesSeparatorAndATrueMinus)
         SCOPED_TRACE(language);
         platform::Surface::setRecordingByDefault(true);
         startIn(language);
-        forms::apotelesma().Command4->click(); // CALCULATIONS
+        app::shown(forms::apotelesma().Command4)->click(); // CALCULATIONS
         const bool greek = QLatin1String(language) == QLatin1String("el");
         for (const Row &row : rows) {
             SCOPED_TRACE(row.name);

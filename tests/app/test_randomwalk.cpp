@@ -21,6 +21,7 @@
 
 namespace {
 
+using app::shown;
 using testsupport::partOf;
 
 class RandomWalkTest : public testsupport::ProgramTest
@@ -43,17 +44,19 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
     };
 
     forms::eisagogiki().showForm();
-    QTest::mouseClick(forms::eisagogiki().Command1, Qt::LeftButton);
+    QTest::mouseClick(shown(forms::eisagogiki().Command1), Qt::LeftButton);
     auto &a = forms::apotelesma();
     auto &l = forms::linearsource();
     platform::ScrollBar *bars[]
-        = {a.aktina, a.xkentro,     a.ykentro,      a.ykentro2,    a.megethos,
-           a.thesiy, l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
+        = {shown(a.aktina),      shown(a.xkentro),      shown(a.ykentro),     shown(a.ykentro2),
+           shown(a.megethos),    shown(a.thesiy),       shown(l.thesiothoni), shown(l.thesiempodio),
+           shown(l.diastasiemp), shown(l.diastasipigis)};
     const char *barNames[]
         = {"aktina", "xkentro",     "ykentro",      "ykentro2",    "megethos",
            "thesiy", "thesiothoni", "thesiempodio", "diastasiemp", "diastasipigis"};
-    QAbstractButton *buttons[] = {a.Command2, a.Command3, a.Command4,    a.piges2,
-                                  a.xromata,  a.xaitham,  a.synolikofos, a.epimerous};
+    QAbstractButton *buttons[]
+        = {shown(a.Command2), shown(a.Command3), shown(a.Command4),    shown(a.piges2),
+           shown(a.xromata),  shown(a.xaitham),  shown(a.synolikofos), shown(a.epimerous)};
     const char *buttonNames[]
         = {"ZOOM",        "BACK",   "CALCULATIONS", "TWO sources", "colored", "Al Haytham's method",
            "TOTAL LIGHT", "PARTIAL"};
@@ -78,8 +81,8 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
             }
             QTest::mouseClick(buttons[i], Qt::LeftButton);
             event = std::string("click ") + buttonNames[i];
-            if (buttons[i] == a.Command2 || buttons[i] == a.Command3 || buttons[i] == a.Command4
-                || buttons[i] == a.epimerous)
+            if (buttons[i] == shown(a.Command2) || buttons[i] == shown(a.Command3)
+                || buttons[i] == shown(a.Command4) || buttons[i] == shown(a.epimerous))
                 drawn = testsupport::Drawn::Build;
         } else {
             const int i = pick(int(std::size(bars)));
@@ -88,7 +91,7 @@ TEST_F(RandomWalkTest, ThousandsOfUserEventsKeepEverythingThatMustHold)
                 --n;
                 continue;
             }
-            if (&bar == a.thesiy)
+            if (&bar == shown(a.thesiy))
                 drawn = testsupport::Drawn::ExaminedPoint;
             // The value the click gave. A handler may write the bar again, nested; those changes
             // reach this connection first, and the click's own change, which carries the value

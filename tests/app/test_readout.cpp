@@ -206,7 +206,7 @@ TEST_F(ReadoutTest, ShownSceneFollowsTheControls)
 TEST_F(ReadoutTest, PlacesThatHaveAReadout)
 {
     using forms::FormId;
-    auto &A = a();
+    platform::Form &A = app::shown(a());
     const QPointF onBand = A.toPixels(300, 8);
     const QPointF onScreen = A.toPixels(200, -50);
     const QPointF onSource = A.toPixels(0, 0);
@@ -215,19 +215,19 @@ TEST_F(ReadoutTest, PlacesThatHaveAReadout)
     EXPECT_NEAR(*app::readoutHeight(FormId::apotelesma, &A, onScreen), -50, 1);
     EXPECT_FALSE(app::readoutHeight(FormId::apotelesma, &A, onSource).has_value());
 
-    auto &e = eikona();
+    platform::PictureBox &e = *app::shown(forms::grafiki().eikona);
     EXPECT_NEAR(*app::readoutHeight(FormId::grafiki, &e, e.toPixels(0.5, 120)), 120, 1);
 
-    auto &ls = forms::linearsource();
+    platform::Form &ls = app::shown(forms::linearsource());
     EXPECT_NEAR(*app::readoutHeight(FormId::linearsource, &ls, ls.toPixels(-30, 12)), 12, 0.5);
     EXPECT_FALSE(app::readoutHeight(FormId::linearsource, &ls, ls.toPixels(-50, 12)).has_value());
-    auto &dl = forms::diagrlinear();
+    platform::Form &dl = app::shown(forms::diagrlinear());
     EXPECT_NEAR(*app::readoutHeight(FormId::diagrlinear, &dl, dl.toPixels(0.3, -7)), -7, 0.5);
 }
 
 TEST_F(ReadoutTest, ARestingPointerShowsTheReadout)
 {
-    auto &A = a();
+    platform::Form &A = app::shown(a());
     const QPoint pos = A.toPixels(300, 0).toPoint();
     QHelpEvent help(QEvent::ToolTip, pos, A.mapToGlobal(pos));
     QApplication::sendEvent(&A, &help);

@@ -62,14 +62,15 @@ TEST_F(SweepTest, CylindricalSourcesInBothViews)
                             model.radiusShown = R;
                             f.xkentro->setValue(x);
                             f.ykentro->setValue(y);
+                            // TWO sources shows or hides the second bar and redraws.
                             if (f.piges2->value() != (flags & 1))
-                                f.piges2->click(); // shows or hides the second bar, redraws
+                                app::shown(f.piges2)->click();
                             f.ykentro2->setValue(y2);
                             f.megethos->setValue(m);
                             f.xromata->setValue((flags >> 1) & 1);
                             f.xaitham->setValue((flags >> 2) & 1);
                             if (flags & 8 ? !f.epimerous->value() : !f.synolikofos->value())
-                                (flags & 8 ? f.epimerous : f.synolikofos)->click();
+                                app::shown(flags & 8 ? f.epimerous : f.synolikofos)->click();
                             check("controls set", "");
                             const std::string state = "R " + std::to_string(R) + " x "
                                 + std::to_string(x) + " y " + std::to_string(y) + " y2 "
@@ -99,11 +100,11 @@ TEST_F(SweepTest, CylindricalSourcesInBothViews)
 TEST_F(SweepTest, LinearSourceBarsThroughTheirWholeRanges)
 {
     auto &l = forms::linearsource();
-    platform::ScrollBar *bars[] = {l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
+    model::ScrollBar *bars[] = {l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
     const int starts[] = {30, 15, 10, 15};
     int states = 0;
     for (int moving = 0; moving < 4; ++moving) {
-        platform::ScrollBar *bar = bars[moving];
+        model::ScrollBar *bar = bars[moving];
         for (int others = 0; others < 27; ++others) {
             int code = others;
             for (int i = 0; i < 4; ++i) {
