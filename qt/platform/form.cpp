@@ -30,6 +30,23 @@ Form::Form(model::Form &shown)
     : Surface(shown, nullptr)
     , m_form(&shown)
 {
+    if (shown.isBorderless()) {
+        // A borderless window under the windows shown after it. Where the X server's stacking
+        // is what shows, the window manager is bypassed (override-redirect): window managers
+        // that ignore the request for no border (twm, fvwm) or put a title bar on it and move it
+        // (awesome) cannot frame it or move it off its place, none lists it in a task bar, none
+        // raises it when it is clicked, and the program stacks it and focuses it itself: on top
+        // with the keyboard at start, lowered under the four windows by CONTINUE. A compositing
+        // manager paints in its own order and may keep unmanaged windows above the managed ones
+        // (metacity does): there it stays a window the manager keeps below the others, and those
+        // window managers honour the request for no border. An ordinary window either way:
+        // window managers keep tool windows above the others. The flags come before the window
+        // is placed, which may ask the window manager for the frame it would give.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint
+                       | (compositorRuns() ? Qt::WindowStaysOnBottomHint
+                                           : Qt::X11BypassWindowManagerHint));
+        keepOutOfTaskBar(*this);
+    }
     m_form->setView(static_cast<model::FormView *>(this));
     installAccessibleInterfaces();
     setWindowTitle(QString::fromStdString(shown.caption()));
