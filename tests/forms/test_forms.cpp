@@ -296,7 +296,8 @@ TEST_F(FormsTest, EveryItemOfABarsMenuDoesWhatItSays)
                 EXPECT_EQ(bar.value(), bar.max());
                 break;
             case 0: {
-                const QPoint thumb = testsupport::partOf(*view, QStyle::SC_ScrollBarSlider).center();
+                const QPoint thumb
+                    = testsupport::partOf(*view, QStyle::SC_ScrollBarSlider).center();
                 EXPECT_NEAR(horizontal ? thumb.x() : thumb.y(), horizontal ? here.x() : here.y(),
                             length / 20);
                 break;
@@ -311,8 +312,7 @@ TEST_F(FormsTest, EveryItemOfABarsMenuDoesWhatItSays)
 TEST_F(FormsTest, WindowsHaveTheirCaptionsBackgroundsAndBorders)
 {
     EXPECT_EQ(app::shown(forms::eisagogiki()).windowTitle(), QStringLiteral(u"ΕΙΣΑΓΩΓΗ"));
-    EXPECT_EQ(app::shown(forms::apotelesma()).windowTitle(),
-              QStringLiteral("CYLINDRICAL SOURCES"));
+    EXPECT_EQ(app::shown(forms::apotelesma()).windowTitle(), QStringLiteral("CYLINDRICAL SOURCES"));
     EXPECT_EQ(app::shown(forms::grafiki()).windowTitle(),
               QStringLiteral("Intensity of light for linear source"));
     EXPECT_EQ(app::shown(forms::linearsource()).windowTitle(), QStringLiteral("Linear Source"));
