@@ -8,10 +8,11 @@
 //   piges2        πηγές 2       "two sources" check box
 #include "app/export.h"
 #include "app/readout.h"
-#include "handlers/views.h"
+#include "app/shown.h"
 #include "app/wiring.h"
 #include "cylindrical/scene.h"
 #include "forms/forms.h"
+#include "handlers/views.h"
 #include "platform/application.h"
 #include "platform/form.h"
 
@@ -22,10 +23,9 @@ namespace {
 void standardView(bool two)
 {
     auto &a = forms::apotelesma();
-    {
-        const QSignalBlocker quiet(a.piges2);
-        a.piges2->setValue(two);
-    }
+    a.piges2->click.setBlocked(true);
+    a.piges2->setValue(two);
+    a.piges2->click.setBlocked(false);
     forms::zoomflag = 0;
     handlers::ypologismoi();
 }
@@ -35,9 +35,9 @@ void BM_Readout(benchmark::State &state)
     const bool two = state.range(0);
     standardView(two);
     auto &a = forms::apotelesma();
-    const QPointF pos = a.toPixels(300, 50);
+    const QPointF pos = platform::toQt(a.toPixels(300, 50));
     for (auto _ : state)
-        benchmark::DoNotOptimize(app::readoutAt(forms::FormId::apotelesma, &a, pos));
+        benchmark::DoNotOptimize(app::readoutAt(forms::FormId::apotelesma, &app::shown(a), pos));
     state.SetLabel(two ? "band, two sources" : "band, one source");
 }
 
@@ -45,14 +45,14 @@ void BM_SvgOfStandardView(benchmark::State &state)
 {
     standardView(false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(app::svgOf(forms::apotelesma()));
+        benchmark::DoNotOptimize(app::svgOf(app::shown(forms::apotelesma())));
 }
 
 void BM_PngOfStandardView(benchmark::State &state)
 {
     standardView(false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(app::pngOf(forms::apotelesma()));
+        benchmark::DoNotOptimize(app::pngOf(app::shown(forms::apotelesma())));
 }
 
 BENCHMARK(BM_Readout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

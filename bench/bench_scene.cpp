@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole builds and redraws of the cylindrical-sources views, drawing included, on a 1920 × 1080
 // offscreen screen: what one click costs the user.
-#include "handlers/apotelesma_events.h"
-#include "handlers/views.h"
+#include "app/shown.h"
 #include "app/wiring.h"
 #include "cylindrical/graph.h"
 #include "cylindrical/intensity.h"
 #include "cylindrical/scene.h"
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
+#include "handlers/apotelesma_events.h"
+#include "handlers/views.h"
 #include "linear/linearsource.h"
 #include "platform/application.h"
 #include "platform/form.h"
@@ -21,9 +22,10 @@ namespace {
 void setOptions(bool two, bool extras)
 {
     auto &a = forms::apotelesma();
-    for (platform::CheckBox *c : {a.piges2, a.xromata, a.xaitham}) {
-        const QSignalBlocker quiet(c);
+    for (model::CheckBox *c : {a.piges2, a.xromata, a.xaitham}) {
+        c->click.setBlocked(true);
         c->setValue(c == a.piges2 ? two : extras);
+        c->click.setBlocked(false);
     }
 }
 
@@ -35,7 +37,7 @@ void standardView()
 
 void zoomView()
 {
-    forms::apotelesma().Command2->click(); // ZOOM
+    app::shown(forms::apotelesma().Command2)->click(); // ZOOM
 }
 
 void BM_Build(benchmark::State &state)
@@ -54,7 +56,7 @@ void BM_Build(benchmark::State &state)
     state.SetLabel(std::string(zoom ? "zoom" : "standard")
                    + (two ? ", two sources, colored, Al Haytham" : ", one source"));
     setOptions(false, false);
-    forms::apotelesma().Command3->click(); // BACK
+    app::shown(forms::apotelesma().Command3)->click(); // BACK
 }
 
 // One press of a button that builds a whole view, from its handler to the finished drawing,
@@ -65,7 +67,9 @@ void BM_Button(benchmark::State &state)
     auto &a = forms::apotelesma();
     standardView();
     setOptions(true, true);
-    QAbstractButton *buttons[] = {a.Command4, a.Command2, a.Command3, a.epimerous, a.synolikofos};
+    QAbstractButton *buttons[]
+        = {app::shown(a.Command4), app::shown(a.Command2), app::shown(a.Command3),
+           app::shown(a.epimerous), app::shown(a.synolikofos)};
     const char *names[] = {"CALCULATIONS", "ZOOM", "BACK", "PARTIAL", "TOTAL LIGHT"};
     const int which = int(state.range(0));
     if (which == 1)
@@ -74,7 +78,7 @@ void BM_Button(benchmark::State &state)
         buttons[which]->click();
     state.SetLabel(names[which]);
     setOptions(false, false);
-    a.Command3->click();
+    app::shown(a.Command3)->click();
 }
 
 // One scroll-bar step, from the handler to the finished drawing.
@@ -85,7 +89,7 @@ void BM_ScrollBarStep(benchmark::State &state)
     if (zoom)
         zoomView();
     setOptions(true, true);
-    auto &bar = *forms::apotelesma().megethos;
+    platform::ScrollBar &bar = *app::shown(forms::apotelesma().megethos);
     int v = 30;
     for (auto _ : state) {
         v = v == 30 ? 31 : 30;
@@ -93,7 +97,7 @@ void BM_ScrollBarStep(benchmark::State &state)
     }
     state.SetLabel(zoom ? "zoom view" : "standard view");
     setOptions(false, false);
-    forms::apotelesma().Command3->click();
+    app::shown(forms::apotelesma().Command3)->click();
 }
 
 // One step of a dragged thumb on each bar, from the value under the thumb to the finished
@@ -102,33 +106,29 @@ void BM_DragStep(benchmark::State &state)
 {
     auto &a = forms::apotelesma();
     auto &l = forms::linearsource();
-    platform::ScrollBar *bars[]
+    model::ScrollBar *bars[]
         = {a.aktina,      a.xkentro,      a.ykentro,     a.ykentro2,     a.megethos,
            l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
     const char *names[] = {"aktina",      "xkentro",      "ykentro",     "ykentro2",     "megethos",
                            "thesiothoni", "thesiempodio", "diastasiemp", "diastasipigis"};
     standardView();
     setOptions(true, true);
-    platform::ScrollBar &bar = *bars[state.range(0)];
+    model::ScrollBar &bar = *bars[state.range(0)];
     const int start = bar.value();
     const int other = start == bar.min() ? start + (bar.max() > bar.min() ? 1 : -1)
                                          : start + (bar.max() > bar.min() ? -1 : 1);
     int v = start;
     for (auto _ : state) {
         v = v == start ? other : start;
-        {
-            const QSignalBlocker quiet(&bar);
-            bar.setValue(v);
-        }
-        emit bar.dragged();
+        bar.drag(v);
     }
-    {
-        const QSignalBlocker quiet(&bar);
-        bar.setValue(start);
-    }
+    bar.change.setBlocked(true);
+    bar.release();
+    bar.setValue(start);
+    bar.change.setBlocked(false);
     state.SetLabel(names[state.range(0)]);
     setOptions(false, false);
-    a.Command3->click();
+    app::shown(a.Command3)->click();
 }
 
 // The parts of a build, for finding where its time goes.

@@ -2,6 +2,7 @@
 // The graph window's place and frame, and the axes with their marks for the program's call.
 #include "cylindrical/graph.h"
 #include "fixture.h"
+#include "support/recordedmodel.h"
 
 #include <cmath>
 #include <map>
@@ -20,15 +21,15 @@ TEST_F(GraphTest, LoadsInTheTopRightQuarterWithItsFrameAndBaseAxes)
 {
     a().setWidthTw(platform::screenWidth() / 2);
     auto &g = forms::grafiki();
-    EXPECT_EQ(g.frameGeometry().topLeft(), QPoint(960, 0));
+    EXPECT_EQ(app::shown(g).frameGeometry().topLeft(), QPoint(960, 0));
     EXPECT_DOUBLE_EQ(g.widthTw(), 14400);
     EXPECT_DOUBLE_EQ(g.heightTw(), 8100);
     const double k = (14400.0 + 8100) / 14400;
     EXPECT_DOUBLE_EQ(g.frame().top, 200 * k);
     EXPECT_DOUBLE_EQ(g.eikona->scaleHeight(), -400 * k);
     EXPECT_DOUBLE_EQ(g.eikona->frame().left, -0.3);
-    for (platform::Surface *s :
-         {static_cast<platform::Surface *>(&g), static_cast<platform::Surface *>(g.eikona)}) {
+    for (const model::Surface *s :
+         {static_cast<model::Surface *>(&g), static_cast<model::Surface *>(g.eikona)}) {
         EXPECT_TRUE(hasLine(*s, -1, 0, 1, 0));
         EXPECT_TRUE(hasLine(*s, 0, -400, 0, 400));
     }
@@ -48,7 +49,7 @@ TEST_F(GraphTest, AxesOfTheProgramsCall)
 
     std::map<QString, DrawOp> labels;
     for (const DrawOp &op : opsOf(e, DrawOp::Print))
-        labels[op.text] = op;
+        labels[platform::textOf(op)] = op;
     // Along x: ten marks, 0.10 … 1.00, the labels' top-left corner at height 4.
     for (int i = 1; i <= 10; ++i) {
         const QString text = QString::number(i / 10.0, 'f', 2);

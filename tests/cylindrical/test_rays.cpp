@@ -2,6 +2,7 @@
 // The rays and shadow lines of one source, read from what was drawn.
 #include "cylindrical/rays.h"
 #include "fixture.h"
+#include "support/recordedmodel.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        a().resize(960, 540);
+        app::shown(a()).resize(960, 540);
         a().scale(-350, 262.5, 350, -262.5);
         a().clearOps();
     }

@@ -2,14 +2,16 @@
 // The standard view built and redrawn: window places, the first disc, the sources' outlines and
 // colours, the intensity grid, slabs, curves and printed values, the pushing apart of two
 // overlapping sources, and a finite drawing for the controls at their ends in combination.
-#include "handlers/views.h"
 #include "cylindrical/scene.h"
 #include "cylindrical/zoom.h"
 #include "fixture.h"
+#include "handlers/views.h"
 #include "kernel/angles.h"
 #include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
+#include "model/format.h"
 #include "platform/format.h"
+#include "support/recordedmodel.h"
 
 #include <cmath>
 
@@ -55,20 +57,20 @@ int grey(double v)
 TEST_F(SceneTest, BuildPlacesTheFourWindowsInTheirQuarters)
 {
     handlers::ypologismoi();
-    EXPECT_EQ(forms::apotelesma().frameGeometry(), QRect(0, 0, 960, 540));
-    EXPECT_EQ(forms::grafiki().frameGeometry(), QRect(960, 0, 960, 540));
-    EXPECT_EQ(forms::linearsource().frameGeometry(), QRect(0, 540, 960, 540));
-    EXPECT_EQ(forms::diagrlinear().frameGeometry(), QRect(960, 540, 960, 540));
-    for (QWidget *w :
-         std::initializer_list<QWidget *> {&forms::apotelesma(), &forms::grafiki(),
-                                           &forms::linearsource(), &forms::diagrlinear()})
-        EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(app::shown(forms::apotelesma()).frameGeometry(), QRect(0, 0, 960, 540));
+    EXPECT_EQ(app::shown(forms::grafiki()).frameGeometry(), QRect(960, 0, 960, 540));
+    EXPECT_EQ(app::shown(forms::linearsource()).frameGeometry(), QRect(0, 540, 960, 540));
+    EXPECT_EQ(app::shown(forms::diagrlinear()).frameGeometry(), QRect(960, 540, 960, 540));
+    for (const model::Form *f :
+         std::initializer_list<const model::Form *> {&forms::apotelesma(), &forms::grafiki(),
+                                                     &forms::linearsource(), &forms::diagrlinear()})
+        EXPECT_TRUE(app::shown(*f).isVisible());
     EXPECT_NEAR(a().frame().left, -200 * (14400.0 + 8100) / 8100, 1e-9);
     EXPECT_NEAR(a().frame().top, kTop, 1e-9);
-    EXPECT_NEAR(platform::controlLeft(*a().thesiy), 350, 1.0);
-    EXPECT_EQ(a().Label3->caption(), QStringLiteral("R=50"));
-    EXPECT_EQ(a().Label1->caption(), QStringLiteral("Y = 0"));
-    EXPECT_TRUE(a().Label5->isHidden());
+    EXPECT_NEAR(model::controlLeft(*a().thesiy), 350, 1.0);
+    EXPECT_EQ(a().Label3->caption(), "R=50");
+    EXPECT_EQ(a().Label1->caption(), "Y = 0");
+    EXPECT_FALSE(a().Label5->isVisible());
     EXPECT_FALSE(forms::linearsource().ops().empty());
     EXPECT_TRUE(messages.messages().empty());
 }
@@ -158,7 +160,7 @@ TEST_F(SceneTest, OneSourceSamplingGridSlabsAndPrintedValue)
     EXPECT_DOUBLE_EQ(texts[0].x1, 200);
     EXPECT_DOUBLE_EQ(texts[0].y1, 0);
     const double bottom = kTop - 1000 * (kTop / 500);
-    EXPECT_EQ(texts[0].text,
+    EXPECT_EQ(platform::textOf(texts[0]),
               platform::format(kernel::logosgonion(200, bottom, 0, 0, 50, 100, 30), "0.00"));
     const DrawOp box = opsOf(a(), DrawOp::Box).back();
     EXPECT_DOUBLE_EQ(box.x1, 202);
@@ -227,7 +229,7 @@ TEST_F(SceneTest, ZoomBuildPrintsItsOwnValueAtTheExaminedPoint)
             return op.kind == DrawOp::Print && op.x1 == 200 && op.y1 == py;
         });
         ASSERT_EQ(atPoint.size(), 1u);
-        EXPECT_EQ(atPoint[0].text, platform::format(v, "0.00"));
+        EXPECT_EQ(platform::textOf(atPoint[0]), platform::format(v, "0.00"));
         if (r.haitham && !r.two) {
             EXPECT_LT(v, kernel::ratioTimesDistanceRatio(200, py, 0, 0, 50, 100, 30) - 0.05);
         }
@@ -259,7 +261,7 @@ TEST_F(SceneTest, TwoSourcesPartialAndTotalLightCurvesAndRedGreenBand)
     const double bottom = kTop - 1000 * (kTop / 500);
     const auto texts = opsOf(a(), DrawOp::Print);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text,
+    EXPECT_EQ(platform::textOf(texts[0]),
               platform::format((kernel::logosgonion(200, bottom, 0, 0, 50, 100, 30)
                                 + kernel::logosgonion(200, 0, 0, -100, 50, 100, 30))
                                    / 2,
@@ -302,13 +304,13 @@ TEST_F(SceneTest, OverlappingSourcesArePushedApartUntilTheyTouch)
         quietly(a().ykentro, r.y);
         quietly(a().ykentro2, r.y2bar);
         quietly(a().piges2, 1);
-        a().Label1->setCaption(QStringLiteral("Y = ") + platform::format(r.y, "0"));
+        a().Label1->setCaption("Y = " + model::format(r.y, "0"));
         clearAllOps();
         cylindrical::allagi();
         EXPECT_EQ(a().ykentro->value(), r.yAfter);
         EXPECT_EQ(a().ykentro2->value(), r.y2barAfter);
-        EXPECT_EQ(a().Label1->caption(), QString::fromUtf8(r.label1));
-        EXPECT_EQ(a().Label5->caption(), QString::fromUtf8(r.label5));
+        EXPECT_EQ(a().Label1->caption(), r.label1);
+        EXPECT_EQ(a().Label5->caption(), r.label5);
         // The last outline drawn: its second disc touches the first.
         const auto discs = opsWhere(a(), [&](const DrawOp &op) {
             return op.kind == DrawOp::Circle && op.colour == RGB(250, 250, 250);
@@ -343,9 +345,9 @@ TEST_F(SceneTest, ControlsAtTheirEndsInCombinationDrawFinitelyWithoutMessages)
                             else
                                 cylindrical::allagi();
                             ++states;
-                            for (platform::Surface *s :
-                                 {static_cast<platform::Surface *>(&a()), &eikona(),
-                                  static_cast<platform::Surface *>(&forms::grafiki())})
+                            for (const model::Surface *s :
+                                 {static_cast<model::Surface *>(&a()), &eikona(),
+                                  static_cast<model::Surface *>(&forms::grafiki())})
                                 ASSERT_TRUE(testsupport::allFinite(*s))
                                     << "R " << R << " x " << x << " y " << y << " y2 " << y2
                                     << " m " << m << " flags " << flags;

@@ -2,6 +2,7 @@
 // The five windows and every control as laid out at design time, and the windows' creation at
 // first use.
 #include "forms/forms.h"
+#include "platform/views.h"
 
 #include "support/captions.h"
 #include "support/scrollbar_parts.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 using forms::FormId;
@@ -71,11 +73,26 @@ const ControlRow kControls[] = {
     {"ls.Label4", L(Label4), "Label4", 1800, 2880, 1935, 255, 0, 0, 0, 0, true},
 };
 
+// The windows as the desktop shows them, each with its view, and no handler connected.
 class FormsTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        forms::addCreatedHandler([](FormId id) { platform::makeView(*forms::formOf(id)); });
+        forms::addDestroyingHandler([](FormId id) {
+            if (model::Form *form = forms::formOf(id))
+                delete platform::viewOf(*form);
+        });
+    }
     void TearDown() override { forms::unloadAll(); }
 };
+
+// The widget of a bar of the table, which the user clicks; nullptr for another control.
+platform::ScrollBar *barOf(const ControlRow &row)
+{
+    return qobject_cast<platform::ScrollBar *>(row.get());
+}
 
 using testsupport::captionOf;
 
@@ -139,31 +156,32 @@ TEST_F(FormsTest, ArrowsAndTroughsMoveEveryBarAwayFromEitherEnd)
         {"trough before the thumb", QStyle::SC_ScrollBarSubPage, false, true},
         {"trough after the thumb", QStyle::SC_ScrollBarAddPage, true, true},
     };
-    forms::apotelesma().show();
-    forms::linearsource().show();
+    app::shown(forms::apotelesma()).show();
+    app::shown(forms::linearsource()).show();
     int clicked = 0;
     for (const ControlRow &row : kControls) {
-        auto *bar = qobject_cast<forms::ScrollBar *>(row.get());
-        if (!bar)
+        platform::ScrollBar *view = barOf(row);
+        if (!view)
             continue;
-        bar->setVisible(true);
+        model::ScrollBar &bar = view->model();
+        bar.setVisible(true);
         for (const bool atMax : {false, true}) {
             for (const Click &c : clicks) {
                 SCOPED_TRACE(testing::Message()
                              << row.name << (atMax ? " at Max" : " at Min") << ", " << c.name);
-                const int end = atMax ? bar->max() : bar->min();
-                bar->setValue(end);
-                const QRect part = partOf(*bar, c.part);
+                const int end = atMax ? bar.max() : bar.min();
+                bar.setValue(end);
+                const QRect part = partOf(*view, c.part);
                 if (part.isEmpty())
                     continue; // no trough on the side of the end the thumb stands at
-                QTest::mouseClick(bar, Qt::LeftButton, {}, part.center());
+                QTest::mouseClick(view, Qt::LeftButton, {}, part.center());
                 ++clicked;
-                const int step = c.page ? bar->largeChange() : 1;
-                const int towardsMax = bar->max() > bar->min() ? 1 : -1;
+                const int step = c.page ? bar.largeChange() : 1;
+                const int towardsMax = bar.max() > bar.min() ? 1 : -1;
                 const int expected = c.towardsMax == atMax
                     ? end
                     : end + (c.towardsMax ? towardsMax : -towardsMax) * step;
-                EXPECT_EQ(bar->value(), expected);
+                EXPECT_EQ(bar.value(), expected);
             }
         }
     }
@@ -174,7 +192,7 @@ TEST_F(FormsTest, ArrowsAndTroughsMoveEveryBarAwayFromEitherEnd)
 // left end reads Min, also where Min is the larger number (the pixels of the thumb show it in
 // ReversedRangeReadsMinAtTheLeftEnd; a step of one moves a thumb by less than a pixel on the
 // longer ranges).
-double thumbAt(forms::ScrollBar &bar)
+double thumbAt(const model::ScrollBar &bar)
 {
     return double(bar.value() - bar.min()) / (bar.max() - bar.min());
 }
@@ -183,15 +201,16 @@ double thumbAt(forms::ScrollBar &bar)
 // on the bars whose Min is the larger number; one notch is one change.
 TEST_F(FormsTest, TheWheelMovesEveryThumbTheWayItTurns)
 {
-    forms::apotelesma().show();
-    forms::linearsource().show();
+    app::shown(forms::apotelesma()).show();
+    app::shown(forms::linearsource()).show();
     int bars = 0;
     for (const ControlRow &row : kControls) {
-        auto *bar = qobject_cast<forms::ScrollBar *>(row.get());
-        if (!bar)
+        platform::ScrollBar *view = barOf(row);
+        if (!view)
             continue;
+        model::ScrollBar &bar = view->model();
         ++bars;
-        bar->setVisible(true);
+        bar.setVisible(true);
         struct Turn
         {
             const char *name;
@@ -204,28 +223,28 @@ TEST_F(FormsTest, TheWheelMovesEveryThumbTheWayItTurns)
                               {"right (tilted wheel)", {-120, 0}, 1}};
         for (const Turn &t : turns) {
             SCOPED_TRACE(testing::Message() << row.name << ", wheel " << t.name);
-            bar->setValue((bar->min() + bar->max()) / 2);
-            const double before = thumbAt(*bar);
-            const int valueBefore = bar->value();
+            bar.setValue((bar.min() + bar.max()) / 2);
+            const double before = thumbAt(bar);
+            const int valueBefore = bar.value();
             int changes = 0;
             const auto counted
-                = QObject::connect(bar, &forms::ScrollBar::change, [&changes] { ++changes; });
-            const QPointF at = QRectF(bar->rect()).center();
-            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), t.angle, Qt::NoButton,
+                = QObject::connect(view, &platform::ScrollBar::change, [&changes] { ++changes; });
+            const QPointF at = QRectF(view->rect()).center();
+            QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), t.angle, Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(bar, &wheel);
+            QApplication::sendEvent(view, &wheel);
             QObject::disconnect(counted);
-            EXPECT_NE(bar->value(), valueBefore);
+            EXPECT_NE(bar.value(), valueBefore);
             EXPECT_EQ(changes, 1);
-            EXPECT_EQ(thumbAt(*bar) > before ? 1 : -1, t.way)
-                << "thumb from " << before << " to " << thumbAt(*bar);
+            EXPECT_EQ(thumbAt(bar) > before ? 1 : -1, t.way)
+                << "thumb from " << before << " to " << thumbAt(bar);
         }
         // At the end the wheel points to, the bar stays.
-        bar->setValue(bar->min());
-        QWheelEvent up(QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, 120),
+        bar.setValue(bar.min());
+        QWheelEvent up(QPointF(2, 2), view->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, 120),
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(bar, &up);
-        EXPECT_EQ(bar->value(), bar->min()) << row.name;
+        QApplication::sendEvent(view, &up);
+        EXPECT_EQ(bar.value(), bar.min()) << row.name;
     }
     EXPECT_EQ(bars, 10);
 }
@@ -233,18 +252,19 @@ TEST_F(FormsTest, TheWheelMovesEveryThumbTheWayItTurns)
 // Every item of a bar's right-click menu moves the thumb where its caption says, on the screen.
 TEST_F(FormsTest, EveryItemOfABarsMenuDoesWhatItSays)
 {
-    forms::apotelesma().show();
-    forms::linearsource().show();
+    app::shown(forms::apotelesma()).show();
+    app::shown(forms::linearsource()).show();
     for (const ControlRow &row : kControls) {
-        auto *bar = qobject_cast<forms::ScrollBar *>(row.get());
-        if (!bar)
+        platform::ScrollBar *view = barOf(row);
+        if (!view)
             continue;
-        bar->setVisible(true);
-        const bool horizontal = bar->orientation() == Qt::Horizontal;
-        const int length = horizontal ? bar->width() : bar->height();
+        model::ScrollBar &bar = view->model();
+        bar.setVisible(true);
+        const bool horizontal = view->orientation() == Qt::Horizontal;
+        const int length = horizontal ? view->width() : view->height();
         // A place three quarters along the groove, for "Scroll here".
-        const QPoint here = horizontal ? QPoint(length * 3 / 4, bar->height() / 2)
-                                       : QPoint(bar->width() / 2, length * 3 / 4);
+        const QPoint here = horizontal ? QPoint(length * 3 / 4, view->height() / 2)
+                                       : QPoint(view->width() / 2, length * 3 / 4);
         struct Item
         {
             const char *across, *down;
@@ -258,25 +278,26 @@ TEST_F(FormsTest, EveryItemOfABarsMenuDoesWhatItSays)
         for (const Item &item : items) {
             const QString caption = QString::fromLatin1(horizontal ? item.across : item.down);
             SCOPED_TRACE(testing::Message() << row.name << ", " << caption.toStdString());
-            bar->setValue((bar->min() + bar->max()) / 2);
-            const double before = thumbAt(*bar);
-            std::unique_ptr<QMenu> menu(bar->contextMenu(here));
+            bar.setValue((bar.min() + bar.max()) / 2);
+            const double before = thumbAt(bar);
+            std::unique_ptr<QMenu> menu(view->contextMenu(here));
             QAction *action = nullptr;
             for (QAction *a : menu->actions())
                 if (a->text() == caption)
                     action = a;
             ASSERT_NE(action, nullptr);
             action->trigger();
-            const double after = thumbAt(*bar);
+            const double after = thumbAt(bar);
             switch (item.where) {
             case -2:
-                EXPECT_EQ(bar->value(), bar->min());
+                EXPECT_EQ(bar.value(), bar.min());
                 break;
             case 2:
-                EXPECT_EQ(bar->value(), bar->max());
+                EXPECT_EQ(bar.value(), bar.max());
                 break;
             case 0: {
-                const QPoint thumb = testsupport::partOf(*bar, QStyle::SC_ScrollBarSlider).center();
+                const QPoint thumb
+                    = testsupport::partOf(*view, QStyle::SC_ScrollBarSlider).center();
                 EXPECT_NEAR(horizontal ? thumb.x() : thumb.y(), horizontal ? here.x() : here.y(),
                             length / 20);
                 break;
@@ -290,29 +311,32 @@ TEST_F(FormsTest, EveryItemOfABarsMenuDoesWhatItSays)
 
 TEST_F(FormsTest, WindowsHaveTheirCaptionsBackgroundsAndBorders)
 {
-    EXPECT_EQ(forms::eisagogiki().windowTitle(), QStringLiteral(u"ΕΙΣΑΓΩΓΗ"));
-    EXPECT_EQ(forms::apotelesma().windowTitle(), QStringLiteral("CYLINDRICAL SOURCES"));
-    EXPECT_EQ(forms::grafiki().windowTitle(),
+    EXPECT_EQ(app::shown(forms::eisagogiki()).windowTitle(), QStringLiteral(u"ΕΙΣΑΓΩΓΗ"));
+    EXPECT_EQ(app::shown(forms::apotelesma()).windowTitle(), QStringLiteral("CYLINDRICAL SOURCES"));
+    EXPECT_EQ(app::shown(forms::grafiki()).windowTitle(),
               QStringLiteral("Intensity of light for linear source"));
-    EXPECT_EQ(forms::linearsource().windowTitle(), QStringLiteral("Linear Source"));
-    EXPECT_EQ(forms::diagrlinear().windowTitle(), QStringLiteral("INTENSITY OF LIGHT "));
+    EXPECT_EQ(app::shown(forms::linearsource()).windowTitle(), QStringLiteral("Linear Source"));
+    EXPECT_EQ(app::shown(forms::diagrlinear()).windowTitle(),
+              QStringLiteral("INTENSITY OF LIGHT "));
 
     auto &intro = forms::eisagogiki();
+    const QWidget &introWindow = app::shown(intro);
     EXPECT_EQ(intro.backColor(), platform::RGB(224, 224, 224));
-    EXPECT_TRUE(intro.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(intro.windowFlags() & Qt::Tool); // no task-bar entry
-    EXPECT_EQ(intro.Command1->text(), QStringLiteral(u"Συνέχισε"));
-    EXPECT_EQ(intro.Command1->pos(), QPoint(px(1680), px(5520)));
-    EXPECT_EQ(intro.Command1->size(), QSize(px(3855), px(615)));
-    const QFontInfo font(intro.Command1->font());
-    EXPECT_DOUBLE_EQ(intro.Command1->font().pointSizeF(), 15.75);
+    EXPECT_TRUE(introWindow.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(introWindow.windowFlags() & Qt::Tool); // no task-bar entry
+    const platform::Button *proceed = app::shown(intro.Command1);
+    EXPECT_EQ(proceed->text(), QStringLiteral(u"Συνέχισε"));
+    EXPECT_EQ(proceed->pos(), QPoint(px(1680), px(5520)));
+    EXPECT_EQ(proceed->size(), QSize(px(3855), px(615)));
+    const QFontInfo font(proceed->font());
+    EXPECT_DOUBLE_EQ(proceed->font().pointSizeF(), 15.75);
     EXPECT_FALSE(font.bold());
-    EXPECT_EQ(font.family(), forms::greekSerifFamily());
+    EXPECT_EQ(font.family(), QString::fromStdString(model::desktop().greekSerifFamily()));
 
     auto &graph = forms::grafiki();
-    EXPECT_EQ(graph.eikona->geometry(), QRect(px(120), px(120), px(5655), px(3975)));
+    EXPECT_EQ(app::shown(graph.eikona)->geometry(), QRect(px(120), px(120), px(5655), px(3975)));
     EXPECT_EQ(graph.eikona->backColor(), platform::RGB(224, 224, 224));
-    EXPECT_FALSE(forms::apotelesma().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(app::shown(forms::apotelesma()).windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(FormsTest, OptionButtonsFormOneGroupStartingOnTotalLight)
@@ -320,10 +344,19 @@ TEST_F(FormsTest, OptionButtonsFormOneGroupStartingOnTotalLight)
     auto &a = forms::apotelesma();
     EXPECT_TRUE(a.synolikofos->value());
     EXPECT_FALSE(a.epimerous->value());
-    a.epimerous->click();
+    app::shown(a.epimerous)->click();
     EXPECT_TRUE(a.epimerous->value());
     EXPECT_FALSE(a.synolikofos->value());
     EXPECT_EQ(a.piges2->value(), 0);
+}
+
+// The widgets that show the controls, in the order given.
+std::vector<const QWidget *> widgetsOf(std::initializer_list<const model::Control *> controls)
+{
+    std::vector<const QWidget *> out;
+    for (const model::Control *c : controls)
+        out.push_back(platform::widgetOf(*c));
+    return out;
 }
 
 std::vector<const QWidget *> focusable(std::vector<const QWidget *> controls)
@@ -351,34 +384,34 @@ std::vector<const QWidget *> chainOf(const std::vector<const QWidget *> &all)
 TEST_F(FormsTest, TabOrderFollowsTheDesign)
 {
     auto &a = forms::apotelesma();
-    const std::vector<const QWidget *> order
-        = {a.thesiy,  a.megethos,    a.Command1,  a.Command2, a.Command3, a.aktina,  a.xkentro,
-           a.ykentro, a.piges2,      a.ykentro2,  a.xromata,  a.Label1,   a.Label2,  a.Label3,
-           a.Label4,  a.synolikofos, a.epimerous, a.xaitham,  a.Label5,   a.Command4};
+    const std::vector<const QWidget *> order = widgetsOf(
+        {a.thesiy,  a.megethos,    a.Command1,  a.Command2, a.Command3, a.aktina,  a.xkentro,
+         a.ykentro, a.piges2,      a.ykentro2,  a.xromata,  a.Label1,   a.Label2,  a.Label3,
+         a.Label4,  a.synolikofos, a.epimerous, a.xaitham,  a.Label5,   a.Command4});
     EXPECT_EQ(focusable(order).size(), 15u);
     EXPECT_EQ(chainOf(order), focusable(order));
     auto &l = forms::linearsource();
     const std::vector<const QWidget *> linearOrder
-        = {l.diastasipigis, l.diastasiemp, l.thesiempodio, l.thesiothoni,
-           l.Label1,        l.Label2,      l.Label3,       l.Label4};
+        = widgetsOf({l.diastasipigis, l.diastasiemp, l.thesiempodio, l.thesiothoni, l.Label1,
+                     l.Label2, l.Label3, l.Label4});
     EXPECT_EQ(chainOf(linearOrder), focusable(linearOrder));
 }
 
 TEST_F(FormsTest, AWindowIsCreatedAndLoadedOnceAtItsFirstUse)
 {
     int loads = 0;
-    QString labelSeenInLoad;
+    std::string labelSeenInLoad;
     forms::setLoadHandler(FormId::apotelesma, [&] {
         ++loads;
         // A use from inside the load handler finds the window as it is, without loading again.
-        forms::apotelesma().Label1->setCaption(QStringLiteral("loaded"));
+        forms::apotelesma().Label1->setCaption("loaded");
         labelSeenInLoad = forms::apotelesma().Label1->caption();
     });
     EXPECT_FALSE(forms::isLoaded(FormId::apotelesma));
-    EXPECT_EQ(forms::apotelesma().Label1->caption(), QStringLiteral("loaded"));
+    EXPECT_EQ(forms::apotelesma().Label1->caption(), "loaded");
     forms::apotelesma();
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(labelSeenInLoad, QStringLiteral("loaded"));
+    EXPECT_EQ(labelSeenInLoad, "loaded");
     EXPECT_TRUE(forms::isLoaded(FormId::apotelesma));
     EXPECT_FALSE(forms::isLoaded(FormId::grafiki));
     forms::setLoadHandler(FormId::apotelesma, nullptr);

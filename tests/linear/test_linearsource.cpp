@@ -2,11 +2,12 @@
 // The linear-source scene: labels, layout, the edges of the full shadow, the screen kept left of
 // the obstacle through its scroll bar's nested change, the diagram's marks and curve, and a
 // finite drawing at every position of the four bars.
+#include "app/shown.h"
 #include "app/wiring.h"
 #include "forms/forms.h"
 #include "linear/diagram.h"
 #include "linear/linearsource.h"
-#include "support/recorded.h"
+#include "support/recordedmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ protected:
         app::wireForms();
         ls = &forms::linearsource();
         dl = &forms::diagrlinear();
-        ls->resize(960, 540);
-        dl->resize(960, 540);
+        app::shown(*ls).resize(960, 540);
+        app::shown(*dl).resize(960, 540);
     }
     void TearDown() override
     {
@@ -40,15 +41,16 @@ protected:
                               {ls->thesiempodio, obstacle},
                               {ls->diastasiemp, obstacleHalf},
                               {ls->diastasipigis, sourceHalf}}) {
-            const QSignalBlocker quiet(bar);
+            bar->change.setBlocked(true);
             bar->setValue(v);
+            bar->change.setBlocked(false);
         }
         ls->clearOps();
         dl->clearOps();
         linear::grammikipigi();
     }
     // The operations of the last drawing of a window: those after its last clear.
-    static std::vector<DrawOp> lastDrawing(const platform::Surface &s)
+    static std::vector<DrawOp> lastDrawing(const model::Surface &s)
     {
         std::vector<DrawOp> out;
         for (const DrawOp &op : s.ops()) {
@@ -69,17 +71,17 @@ protected:
 TEST_F(LinearSourceTest, StartValuesGiveTheLabelsAndTheLayout)
 {
     scene(30, 15, 10, 15);
-    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = −15"));
-    EXPECT_EQ(ls->Label2->caption(), QStringLiteral("Source's Dimension = 30"));
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −30"));
-    EXPECT_EQ(ls->Label4->caption(), QStringLiteral("Obstacle's Dimension=20"));
+    EXPECT_EQ(ls->Label1->caption(), "Obstacle's Position = −15");
+    EXPECT_EQ(ls->Label2->caption(), "Source's Dimension = 30");
+    EXPECT_EQ(ls->Label3->caption(), "Screen's Position = −30");
+    EXPECT_EQ(ls->Label4->caption(), "Obstacle's Dimension=20");
     EXPECT_DOUBLE_EQ(ls->scaleHeight(), -80);
-    const std::pair<QWidget *, double> rows[]
+    const std::pair<model::Control *, double> rows[]
         = {{ls->thesiempodio, -12}, {ls->Label1, -12}, {ls->diastasipigis, -17}, {ls->Label2, -17},
            {ls->thesiothoni, -22},  {ls->Label3, -22}, {ls->diastasiemp, -27},   {ls->Label4, -27}};
-    for (auto [w, top] : rows) {
-        EXPECT_NEAR(platform::controlTop(*w), top, 0.2);
-        EXPECT_NEAR(w->height(), 5 * 540 / 80.0, 1.0);
+    for (auto [c, top] : rows) {
+        EXPECT_NEAR(model::controlTop(*c), top, 0.2);
+        EXPECT_NEAR(platform::widgetOf(*c)->height(), 5 * 540 / 80.0, 1.0);
     }
 }
 
@@ -96,11 +98,11 @@ TEST_F(LinearSourceTest, SceneIsDrawnInOrderWithItsCaptions)
     EXPECT_TRUE(hasLine(*ls, -30, -40, -30, 40));
     const auto texts = opsOf(*ls, DrawOp::Print);
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[0].text, QStringLiteral("Screen"));
+    EXPECT_EQ(texts[0].text, "Screen");
     EXPECT_DOUBLE_EQ(texts[0].x1, -30);
     EXPECT_DOUBLE_EQ(texts[0].y1, 18);
-    EXPECT_EQ(texts[1].text, QStringLiteral("Obstacle"));
-    EXPECT_EQ(texts[2].text, QStringLiteral(" Source"));
+    EXPECT_EQ(texts[1].text, "Obstacle");
+    EXPECT_EQ(texts[2].text, " Source");
     EXPECT_EQ(texts[2].colour, platform::RGB(255, 0, 0));
     EXPECT_DOUBLE_EQ(texts[2].y1, 15);
     EXPECT_EQ(texts[3].colour, platform::RGB(0, 0, 0));
@@ -138,7 +140,7 @@ TEST_F(LinearSourceTest, ScreenIsKeptLeftOfTheObstacleThroughItsBar)
     // The screen's thumb moved to 10 (s = −10), right of the obstacle at −15.
     ls->thesiothoni->setValue(10);
     EXPECT_EQ(ls->thesiothoni->value(), 16);
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −16"));
+    EXPECT_EQ(ls->Label3->caption(), "Screen's Position = −16");
     const auto last = lastDrawing(*ls);
     const auto screenAt = [&](double x) {
         return std::count_if(last.begin(), last.end(), [x](const DrawOp &op) {
@@ -153,8 +155,8 @@ TEST_F(LinearSourceTest, ScreenIsKeptLeftOfTheObstacleThroughItsBar)
     scene(30, 15, 10, 15);
     ls->thesiempodio->setValue(40);
     EXPECT_EQ(ls->thesiothoni->value(), 41);
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −41"));
-    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = −40"));
+    EXPECT_EQ(ls->Label3->caption(), "Screen's Position = −41");
+    EXPECT_EQ(ls->Label1->caption(), "Obstacle's Position = −40");
 }
 
 TEST_F(LinearSourceTest, ObstacleStopsAtMinus99WhereTheScreenStillFits)
@@ -163,8 +165,8 @@ TEST_F(LinearSourceTest, ObstacleStopsAtMinus99WhereTheScreenStillFits)
     ls->thesiempodio->setValue(100);
     EXPECT_EQ(ls->thesiempodio->value(), 99);
     EXPECT_EQ(ls->thesiothoni->value(), 100);
-    EXPECT_EQ(ls->Label1->caption(), QStringLiteral("Obstacle's Position = −99"));
-    EXPECT_EQ(ls->Label3->caption(), QStringLiteral("Screen's Position = −100"));
+    EXPECT_EQ(ls->Label1->caption(), "Obstacle's Position = −99");
+    EXPECT_EQ(ls->Label3->caption(), "Screen's Position = −100");
     EXPECT_TRUE(hasLine(*ls, -100, -40, -100, 40));
 }
 
@@ -189,7 +191,7 @@ TEST_F(LinearSourceTest, DiagramMarksForTheProgramsCall)
     }
     std::map<QString, std::pair<double, double>> labels;
     for (const DrawOp &op : opsOf(*dl, DrawOp::Print))
-        labels[op.text] = {op.x1, op.y1};
+        labels[platform::textOf(op)] = {op.x1, op.y1};
     EXPECT_EQ(labels.count(QStringLiteral("0.0")), 1u);
     const auto at = [&](const char *text, double x, double y) {
         const auto [lx, ly] = labels[QString::fromUtf8(text)];

@@ -176,7 +176,7 @@ TEST_F(SurfaceTest, PrintHangsTextFromTheCurrentPositionAndMovesOneLineDown)
     EXPECT_GT(s.currentY(), 8 - 3.0);
     const DrawOp &op = s.ops().back();
     EXPECT_EQ(op.kind, DrawOp::Print);
-    EXPECT_EQ(op.text, QStringLiteral("HH"));
+    EXPECT_EQ(platform::textOf(op), QStringLiteral("HH"));
     EXPECT_DOUBLE_EQ(op.x1, 5);
     EXPECT_DOUBLE_EQ(op.y1, 8);
     EXPECT_DOUBLE_EQ(op.fontSize, 12);
