@@ -292,8 +292,11 @@ void makeAccessible(FormId id)
         return;
     }
     // Connected after the handlers, so the descriptions tell the state the handler left.
-    for (auto *bar : window->findChildren<platform::ScrollBar *>())
+    for (auto *bar : window->findChildren<platform::ScrollBar *>()) {
         QObject::connect(bar, &platform::ScrollBar::change, bar, updateDescriptions);
+        // A dragged thumb moves the scene as it goes, and the descriptions with it.
+        QObject::connect(bar, &platform::ScrollBar::dragged, bar, updateDescriptions);
+    }
     for (auto *box : window->findChildren<platform::CheckBox *>())
         QObject::connect(box, &platform::CheckBox::clickEvent, box, updateDescriptions);
     for (auto *option : window->findChildren<platform::OptionButton *>())

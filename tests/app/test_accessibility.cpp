@@ -201,6 +201,23 @@ TEST_F(AccessibilityTest, DrawingsDescribeWhatTheyShowAndFollowTheEvents)
     EXPECT_NE(read(&shown(forms::linearsource()), QAccessible::Description), linear);
 }
 
+TEST_F(AccessibilityTest, ADraggedThumbUpdatesTheDescriptionsBeforeItIsReleased)
+{
+    auto &f = a();
+    auto *bar = shown(f.aktina);
+    const QString before = read(&shown(f), QAccessible::Description);
+    const QPoint thumb = testsupport::partOf(*bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(bar, thumb + QPoint(15, 0));
+    QTest::mouseMove(bar, thumb + QPoint(30, 0));
+    EXPECT_GT(f.aktina->value(), 50);
+    const QString during = read(&shown(f), QAccessible::Description);
+    EXPECT_NE(during, before);
+    EXPECT_TRUE(during.contains(QStringLiteral("radius %1").arg(f.aktina->value())))
+        << during.toStdString();
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(30, 0));
+}
+
 TEST_F(AccessibilityTest, TheIntroductionTellsItsTextAndItsDiagram)
 {
     const QString intro = read(&shown(forms::eisagogiki()), QAccessible::Description);

@@ -8,7 +8,7 @@
 #include "kernel/lightvalues.h"
 #include "kernel/tangents.h"
 #include "model/format.h"
-#include "recorded_ops.h"
+#include "support/recorded.h"
 #include "support/scrollbar_parts.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "kernel/numeric.h"
 #include "kernel/tangents.h"
 #include "platform/desktop.h"
-#include "recorded_ops.h"
+#include "support/recorded.h"
 
 #include <QGuiApplication>
 #include <QScreen>

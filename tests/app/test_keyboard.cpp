@@ -6,7 +6,7 @@
 // in the cylindrical-sources window, on the control clicked.
 #include "../cylindrical/fixture.h"
 #include "handlers/eisagogiki.h"
-#include "recorded_ops.h"
+#include "support/recorded.h"
 #include "support/contrast.h"
 
 #include <QAction>

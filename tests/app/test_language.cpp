@@ -10,7 +10,7 @@
 #include "forms/forms.h"
 #include "handlers/eisagogiki.h"
 #include "platform/form.h"
-#include "recorded_ops.h"
+#include "support/recorded.h"
 #include "support/captions.h"
 
 #include <QAbstractButton>

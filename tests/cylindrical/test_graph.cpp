@@ -2,7 +2,7 @@
 // The graph window's place and frame, and the axes with their marks for the program's call.
 #include "cylindrical/graph.h"
 #include "fixture.h"
-#include "support/recordedmodel.h"
+#include "support/recorded.h"
 
 #include <cmath>
 #include <map>

@@ -2,7 +2,7 @@
 // The rays and shadow lines of one source, read from what was drawn.
 #include "cylindrical/rays.h"
 #include "fixture.h"
-#include "support/recordedmodel.h"
+#include "support/recorded.h"
 
 #include <cmath>
 

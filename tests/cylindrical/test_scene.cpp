@@ -11,7 +11,7 @@
 #include "kernel/tangents.h"
 #include "model/format.h"
 #include "platform/format.h"
-#include "support/recordedmodel.h"
+#include "support/recorded.h"
 
 #include <cmath>
 

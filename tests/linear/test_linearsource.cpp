@@ -7,7 +7,7 @@
 #include "forms/forms.h"
 #include "linear/diagram.h"
 #include "linear/linearsource.h"
-#include "support/recordedmodel.h"
+#include "support/recorded.h"
 
 #include <gtest/gtest.h>
 
