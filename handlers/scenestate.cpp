@@ -73,6 +73,12 @@ void showScene(const SceneState &s)
     apotelesma_Form_Load();
     a.ykentro2->setVisible(s.piges2 != 0);
     a.Label5->setVisible(s.piges2 != 0);
+    // The drawings start anew, as the handlers of moved controls start them: the curves of the
+    // scene before are not left under the new ones.
+    a.cls();
+    forms::grafiki().eikona->cls();
+    l.cls();
+    forms::diagrlinear().cls();
     if (s.zoom)
         Command2_Click();
     else if (forms::zoomflag == -1)

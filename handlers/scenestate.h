@@ -27,7 +27,8 @@ struct SceneState
 SceneState currentScene();
 
 /// Shows a scene: every control takes its value without its handler, the labels and the second
-/// source's bar follow, and the view is built as CALCULATIONS (or ZOOM) builds it. The linear
+/// source's bar follow, the drawings are cleared as a moved control clears them, and the view is
+/// built as CALCULATIONS (or ZOOM) builds it. The linear
 /// source's screen is kept left of its obstacle by the build, as a moved bar keeps it.
 void showScene(const SceneState &scene);
 
