@@ -5,7 +5,7 @@
 #include "desktop.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cmath>
 #include <functional>
 
@@ -26,17 +26,25 @@ bool finite(std::initializer_list<double> values)
 // A surface that keeps only its current drawing looks for repeats from this many operations on.
 constexpr std::size_t kFewestToDropRepeats = 4096;
 
+// The bits of a double (std::bit_cast, which not every standard library here has yet).
+std::uint64_t bitsOf(double v)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
 std::size_t hashOf(const DrawOp &op)
 {
     std::uint64_t h = std::uint64_t(op.kind) * 0x9E3779B97F4A7C15ull;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
     for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end})
-        mix(std::bit_cast<std::uint64_t>(v));
+        mix(bitsOf(v));
     mix(std::uint64_t(op.colour) << 32 | op.fillColour);
     mix(std::uint64_t(std::uint32_t(op.width)) << 32 | std::uint32_t(op.style));
     mix(std::uint64_t(op.arc) | std::uint64_t(op.filled) << 1 | std::uint64_t(op.bold) << 2);
     if (op.kind == DrawOp::Print)
-        mix(std::hash<std::string>()(op.text) ^ std::bit_cast<std::uint64_t>(op.fontSize));
+        mix(std::hash<std::string>()(op.text) ^ bitsOf(op.fontSize));
     return std::size_t(h ^ (h >> 32));
 }
 
