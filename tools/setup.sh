@@ -5,9 +5,11 @@
 # icewm and fluxbox (window managers with a task bar; fluxbox reports frames late), twm (one
 # without the freedesktop hints), xdotool, x11-utils and imagemagick: the test that runs the
 # program under window managers and bench/desktop_timing.sh;
-# dbus-daemon and at-spi2-core: the accessibility test on a desktop accessibility bus.
+# dbus-daemon and at-spi2-core: the accessibility test on a desktop accessibility bus;
+# emscripten (with Node): the core built for WebAssembly, for the browser.
 skiafoto_packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core xvfb openbox icewm fluxbox twm xdotool x11-utils imagemagick dbus-daemon at-spi2-core)
+  fonts-dejavu-core xvfb openbox icewm fluxbox twm xdotool x11-utils imagemagick dbus-daemon at-spi2-core
+  emscripten)
 
 skiafoto_setup() {
   local missing=()
