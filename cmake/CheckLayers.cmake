@@ -2,8 +2,9 @@
 # cmake -DROOT=<source tree> -P CheckLayers.cmake: fails when a folder includes a header of a
 # layer above it, or of a sibling, and when any folder but the Qt front end's includes a Qt
 # header. The layers, lowest first: kernel < model < forms < {cylindrical, linear} < handlers <
-# the Qt front end {platform < app}; cli may include kernel only. A folder qt at the root is the
-# front end too: what lies below it may include anything, Qt among it.
+# the front ends: Qt's {platform < app} and the browser's, web (the core, no Qt); cli may include
+# kernel only. A folder qt at the root is the Qt front end too: what lies below it may include
+# anything, Qt among it.
 # Includes are read as written: "dir/file.h" and <dir/file.h> name the folder dir of the tree
 # (the targets put the tree's root on the include path), "file.h" and "../dir/file.h" are taken
 # relative to the including file. tests/ and bench/ are not read, nor a build tree inside the
@@ -13,7 +14,7 @@ if(NOT DEFINED ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckLayers.cmake")
 endif()
 
-set(layers kernel model forms cylindrical linear handlers platform app qt cli)
+set(layers kernel model forms cylindrical linear handlers platform app qt web cli)
 set(front_end platform app qt)
 set(allowed_kernel kernel)
 set(allowed_model model kernel)
@@ -24,6 +25,8 @@ set(allowed_handlers handlers cylindrical linear forms model kernel)
 set(allowed_platform platform qt handlers cylindrical linear forms model kernel)
 set(allowed_app app platform qt handlers cylindrical linear forms model kernel)
 set(allowed_qt ${layers})
+# The browser's front end: the core, and no Qt.
+set(allowed_web web handlers cylindrical linear forms model kernel)
 set(allowed_cli cli kernel)
 set(unchecked tests bench)
 
