@@ -10,8 +10,11 @@
 #include "forms/forms.h"
 #include "handlers/connect.h"
 #include "handlers/scenestate.h"
+#include "handlers/views.h"
 #include "model/surface.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -179,11 +182,43 @@ void write(const handlers::SceneState &s)
                 s.diastasipigis);
 }
 
+// The time of a standard build and of a drag step on the core alone, the best of five rounds of
+// 100: what the same C++ costs here and compiled for WebAssembly.
+void timeBuilds()
+{
+    using Clock = std::chrono::steady_clock;
+    forms::eisagogiki().Command1->press();
+    const auto best = [](const std::function<void()> &act) {
+        double fastest = 1e300;
+        for (int round = 0; round < 5; ++round) {
+            const auto start = Clock::now();
+            for (int i = 0; i < 100; ++i)
+                act();
+            fastest = std::min(
+                fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 100);
+        }
+        return fastest;
+    };
+    const double build = best(handlers::ypologismoi);
+    int v = 50;
+    const double drag = best([&v] {
+        v = v == 50 ? 51 : 50;
+        a().aktina->drag(v);
+    });
+    a().aktina->release();
+    std::printf("standard build %.3f ms, drag step %.4f ms\n", build, drag);
+    forms::unloadAll();
+}
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
     handlers::connectHandlers();
+    if (argc > 1 && std::string(argv[1]) == "--time") {
+        timeBuilds();
+        return 0;
+    }
     for (const Script &script : scripts()) {
         std::printf("script %s\n", script.name);
         for (const Step &step : script.steps) {
