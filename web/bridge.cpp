@@ -141,12 +141,14 @@ public:
     {
     }
     model::Size pixelSize() const override { return {m_box.rect().width, m_box.rect().height}; }
-    void erase(model::Colour) override {}
-    void draw(const model::DrawOp &, const model::UserFrame &) override {}
+    void erase(model::Colour) override { ++changes; }
+    void draw(const model::DrawOp &, const model::UserFrame &) override { ++changes; }
     double lineHeight(const std::string &, double points, bool) override
     {
         return estimatedLineHeight(points);
     }
+
+    unsigned long changes = 0;
 
 private:
     model::PictureBox &m_box;
@@ -162,6 +164,23 @@ CatalogueTranslator &greek()
 }
 
 bool g_started = false;
+
+// How many times a surface's view was told of a change: its drawing, its size or its place.
+unsigned long changesOf(const model::Surface &s)
+{
+    for (const auto &v : g_formViews)
+        if (v && static_cast<const model::SurfaceView *>(v.get()) == s.view())
+            return v->changes;
+    for (const auto &v : g_pictureViews)
+        if (static_cast<const model::SurfaceView *>(v.get()) == s.view())
+            return v->changes;
+    return 0;
+}
+
+// Whether a state lists only the drawings that changed since the last state read, and the
+// count of changes each surface had when its drawing was last written.
+bool g_onlyChanged = false;
+std::map<const model::Surface *, unsigned long> g_written;
 
 void makeViews(FormId id)
 {
@@ -348,7 +367,15 @@ void writeSurface(Json &j, const model::Surface &s)
     j.key("background");
     j.integer(s.backColor());
     j.raw(",");
+    // The drawing as it stands; null when only changes are asked for and it has not changed.
+    const unsigned long changes = changesOf(s);
+    const auto written = g_written.find(&s);
     j.key("ops");
+    if (g_onlyChanged && written != g_written.end() && written->second == changes) {
+        j.raw("null");
+        return;
+    }
+    g_written[&s] = changes;
     writeOps(j, s);
 }
 
@@ -478,9 +505,6 @@ void writeForm(Json &j, FormId id)
     j.raw(",");
     j.key("stackOrder");
     j.integer(static_cast<long long>(f->stackOrder()));
-    j.raw(",");
-    j.key("changes");
-    j.integer(static_cast<long long>(g_formViews[int(id)] ? g_formViews[int(id)]->changes : 0));
     const model::TwipsRect &o = f->outer();
     j.raw(",");
     j.key("twips");
@@ -665,9 +689,11 @@ EMSCRIPTEN_KEEPALIVE int skiafoto_escape()
     return 1;
 }
 
-/// The whole state as JSON (UTF-8), valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char *skiafoto_state()
+namespace {
+
+const char *writeState(bool onlyChanged)
 {
+    g_onlyChanged = onlyChanged;
     Json j;
     j.text.reserve(g_state.capacity());
     j.raw("{");
@@ -705,6 +731,21 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_state()
     j.raw("]}");
     g_state = std::move(j.text);
     return g_state.c_str();
+}
+
+} // namespace
+
+/// The whole state as JSON (UTF-8), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_state()
+{
+    return writeState(false);
+}
+
+/// The state as skiafoto_state() gives it, but each surface's operations are null when its
+/// drawing has not changed since it was last written by either call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_state_changes()
+{
+    return writeState(true);
 }
 
 } // extern "C"

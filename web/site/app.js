@@ -83,7 +83,8 @@ function bind(Module) {
     release: c('release', ['number', 'number']),
     setValue: c('set_value', ['number', 'number', 'number']),
     escape: c('escape', []),
-    state: () => JSON.parse(Module.UTF8ToString(Module._skiafoto_state())),
+    // The state with the drawings that changed since the last read; null for the others.
+    changes: () => JSON.parse(Module.UTF8ToString(Module._skiafoto_state_changes())),
   };
 }
 
@@ -101,7 +102,19 @@ function act(fn) {
 }
 
 function refresh() {
-  state = core.state();
+  const next = core.changes();
+  // A drawing that did not change is the one read before.
+  if (state) {
+    next.forms.forEach((f, i) => {
+      const before = state.forms[i];
+      if (!f.loaded || !before || !before.loaded) return;
+      if (f.ops === null) f.ops = before.ops;
+      f.controls.forEach((c, k) => {
+        if (c.kind === 'picture' && c.ops === null) c.ops = before.controls[k].ops;
+      });
+    });
+  }
+  state = next;
   render(state);
 }
 
@@ -138,6 +151,7 @@ function covered(r, over) {
 function makeWindow(f) {
   const el = document.createElement('section');
   el.className = 'window';
+  el.dataset.name = f.name;
   el.tabIndex = -1;
   el.setAttribute('aria-label', f.caption);
   const caption = document.createElement('div');
@@ -157,6 +171,7 @@ function makeWindow(f) {
   for (const i of order) {
     const c = f.controls[i];
     const control = makeControl(f.id, c);
+    control.el.dataset.index = String(c.index);
     client.append(control.el);
     w.controls.set(c.index, control);
   }

@@ -38,6 +38,22 @@ export function cssFont(family, points, bold, scale = 1) {
   return `${bold ? 'bold ' : ''}${px}px ${families}`;
 }
 
+// The pixels a round pen of a width covers about its centre, kept per width.
+const pens = new Map();
+function penOf(pw) {
+  let pen = pens.get(pw);
+  if (pen) return pen;
+  const r = pw / 2, n = Math.ceil(r), half = Math.round(pw) % 2 === 1 ? 0 : 0.5;
+  pen = [];
+  for (let dy = -n; dy <= n; dy++)
+    for (let dx = -n; dx <= n; dx++) {
+      const ex = dx + half, ey = dy + half;
+      if (ex * ex + ey * ey <= r * r + 1e-9) pen.push(dx, dy);
+    }
+  pens.set(pw, pen);
+  return pen;
+}
+
 class Raster {
   constructor(ctx, w, h, background) {
     this.ctx = ctx;
@@ -46,21 +62,6 @@ class Raster {
     this.image = ctx.createImageData(w, h);
     this.px = new Uint32Array(this.image.data.buffer);
     this.px.fill(pixelOf(background));
-    this.inCanvas = false; // the canvas holds what is newer than the buffer
-  }
-  buffer() {
-    if (this.inCanvas) {
-      this.image = this.ctx.getImageData(0, 0, this.w, this.h);
-      this.px = new Uint32Array(this.image.data.buffer);
-      this.inCanvas = false;
-    }
-    return this.px;
-  }
-  toCanvas() {
-    if (!this.inCanvas) {
-      this.ctx.putImageData(this.image, 0, 0);
-      this.inCanvas = true;
-    }
   }
   set(x, y, c) {
     if (x >= 0 && y >= 0 && x < this.w && y < this.h) this.px[y * this.w + x] = c;
@@ -73,13 +74,46 @@ class Raster {
   // A round pen of `pw` device pixels at the pixel (x, y).
   stamp(x, y, pw, c) {
     if (pw <= 1) return this.set(x, y, c);
-    const r = pw / 2, n = Math.ceil(r);
-    const odd = Math.round(pw) % 2 === 1, half = odd ? 0 : 0.5;
-    for (let dy = -n; dy <= n; dy++)
-      for (let dx = -n; dx <= n; dx++) {
-        const ex = dx + half, ey = dy + half;
-        if (ex * ex + ey * ey <= r * r + 1e-9) this.set(x + dx, y + dy, c);
-      }
+    const pen = penOf(pw);
+    for (let k = 0; k < pen.length; k += 2) this.set(x + pen[k], y + pen[k + 1], c);
+  }
+}
+
+// Texts are the browser's, drawn on a scratch canvas kept in memory and laid into the pixels
+// with their top-left corner at (x, y), in their colour over what is there.
+let scratch = null;
+function text(R, s, font, colour, x, y) {
+  if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  scratch.font = font;
+  const m = scratch.measureText(s);
+  const size = parseFloat(font.replace(/^bold /, ''));
+  const ascent = Math.ceil(m.fontBoundingBoxAscent ?? 0.93 * size);
+  const descent = Math.ceil(m.fontBoundingBoxDescent ?? 0.24 * size);
+  const w = Math.min(R.w + 2, Math.ceil(m.width) + 2), h = ascent + descent + 2;
+  if (w <= 0 || x >= R.w || y >= R.h || x + w <= 0 || y + h <= 0) return;
+  const c = scratch.canvas;
+  if (c.width < w || c.height < h) {
+    c.width = Math.max(c.width, w);
+    c.height = Math.max(c.height, h);
+  }
+  scratch.clearRect(0, 0, w, h);
+  scratch.font = font;
+  scratch.fillStyle = '#000';
+  scratch.textBaseline = 'alphabetic';
+  scratch.fillText(s, 1, ascent + 1);
+  const cover = scratch.getImageData(0, 0, w, h).data;
+  const r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
+  for (let j = 0; j < h; j++) {
+    const py = y - 1 + j;
+    if (py < 0 || py >= R.h) continue;
+    for (let i = 0; i < w; i++) {
+      const px = x - 1 + i, a = cover[(j * w + i) * 4 + 3];
+      if (a === 0 || px < 0 || px >= R.w) continue;
+      const at = py * R.w + px, under = R.px[at];
+      const mix = (fg, bg) => Math.round(bg + ((fg - bg) * a) / 255);
+      R.px[at] = (0xff000000 | (mix(b, (under >> 16) & 255) << 16) | (mix(g, (under >> 8) & 255) << 8)
+        | mix(r, under & 255)) >>> 0;
+    }
   }
 }
 
@@ -180,17 +214,11 @@ export function paintSurface(canvas, surface, fields, dpr) {
     if (coords.some((v) => v === null)) continue;
     const colour = pixelOf(op.colour);
     if (op.kind === OP.Print) {
-      R.toCanvas();
       const p = logical(op.x1, op.y1);
-      ctx.font = cssFont(op.font, op.fontSize, op.bold, dpr);
-      ctx.fillStyle = cssColour(op.colour);
-      ctx.textBaseline = 'alphabetic';
-      const m = ctx.measureText(op.text);
-      const ascent = m.fontBoundingBoxAscent ?? 0.93 * Math.max(1, Math.round((op.fontSize * 96) / 72)) * dpr;
-      ctx.fillText(op.text, Math.round(p.x * dpr), Math.round(p.y * dpr + ascent));
+      text(R, op.text, cssFont(op.font, op.fontSize, op.bold, dpr), op.colour,
+           Math.round(p.x * dpr), Math.round(p.y * dpr));
       continue;
     }
-    R.buffer();
     const pw = Math.max(1, op.width) * dpr;
     switch (op.kind) {
       case OP.Line: {
@@ -241,5 +269,5 @@ export function paintSurface(canvas, surface, fields, dpr) {
         break;
     }
   }
-  R.toCanvas();
+  ctx.putImageData(R.image, 0, 0);
 }
