@@ -597,12 +597,22 @@ EMSCRIPTEN_KEEPALIVE void skiafoto_resize(double width, double height)
     skiafoto_set_screen(width, height);
     if (!g_started || model::programEnded())
         return;
-    if (forms::isLoaded(FormId::apotelesma) && forms::apotelesma().isVisible()) {
-        handlers::rebuild();
-    } else if (forms::eisagogiki().isVisible()) {
-        forms::eisagogiki().cls();
-        handlers::eisagogiki_Form_Load();
+    // The introduction covers the new page, under the windows after CONTINUE; the graph window
+    // takes the top-right quarter its load gives it, beside the quarter of the cylindrical
+    // sources (it places itself only at its first use); then the view shown is built again, which
+    // places the other windows.
+    auto &intro = forms::eisagogiki();
+    intro.cls();
+    handlers::eisagogiki_Form_Load();
+    if (forms::isLoaded(FormId::grafiki)) {
+        auto &g = forms::grafiki();
+        g.setWidthTw(model::screenWidth() / 2);
+        g.setHeightTw(model::screenHeight() / 2);
+        g.setTopTw(0);
+        g.setLeftTw(model::screenWidth() / 2);
     }
+    if (forms::isLoaded(FormId::apotelesma) && forms::apotelesma().isVisible())
+        handlers::rebuild();
 }
 
 EMSCRIPTEN_KEEPALIVE int skiafoto_press(int form, int index)
