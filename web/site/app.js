@@ -588,7 +588,9 @@ async function main() {
     const { default: createSkiafoto } = await import('./skiafoto.js');
     Module = await createSkiafoto({ print: () => {}, printErr: (t) => console.warn(t) });
   } catch (e) {
-    showNotice(`${T.failed} (${e && e.message ? e.message : e}). ${T.failedHint}`, true);
+    // Emscripten's own advice to developers is left out of what the user reads.
+    const why = String(e && e.message ? e.message : e).replace(/\s*Build with -s ASSERTIONS.*$/s, '');
+    showNotice(`${T.failed} (${why}). ${T.failedHint}`, true);
     return;
   }
   core = bind(Module);
