@@ -1,0 +1,761 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's front end of the core, built with Emscripten: the page is the screen (its size
+// in CSS pixels at 96 dots per inch, set by the page), each window has a caption bar of the
+// page's own counted in its frame, the texts come from the Greek catalogue built in, and the page
+// reaches the core through a few C functions: the start, the user's moves on a control named by
+// its window and its place among the window's controls as created, a new page size, and the
+// whole state as it stands as JSON, from which the page paints every window.
+//
+// Names in this file: none transliterated.
+#include "catalogue.h"
+
+#include "forms/forms.h"
+#include "handlers/apotelesma_events.h"
+#include "handlers/connect.h"
+#include "handlers/eisagogiki.h"
+#include "kernel/report.h"
+#include "model/controls.h"
+#include "model/desktop.h"
+#include "model/form.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using forms::FormId;
+
+// The height of the caption bar the page draws over each framed window, in CSS pixels.
+constexpr int kCaptionHeight = 20;
+
+// The page as the screen.
+class PageDesktop : public model::Desktop
+{
+public:
+    double screenWidthPx() const override { return width; }
+    double screenHeightPx() const override { return height; }
+    double dpi() const override { return 96; }
+    std::array<int, 4> frameMargins() const override { return {0, kCaptionHeight, 0, 0}; }
+    std::string greekSerifFamily() const override { return "DejaVu Serif"; }
+    void closeAll() override {}
+    void showMessage(const std::string &text) override { messages.push_back(text); }
+
+    double width = 1366, height = 768;
+    std::vector<std::string> messages;
+};
+
+PageDesktop g_desktop;
+
+// The Greek catalogue, or the texts as written.
+class CatalogueTranslator : public model::Translator
+{
+public:
+    CatalogueTranslator()
+    {
+        for (unsigned i = 0; i < web::kGreekCatalogueSize; ++i) {
+            const web::CatalogueEntry &e = web::kGreekCatalogue[i];
+            m_table.emplace(std::make_pair(std::string(e.context), std::string(e.source)),
+                            e.translation);
+        }
+    }
+    std::string translate(const char *context, const char *text) const override
+    {
+        const auto found = m_table.find({context, text});
+        return found == m_table.end() ? std::string(text) : found->second;
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> m_table;
+};
+
+class MessageNotifier : public kernel::Notifier
+{
+public:
+    void message(const std::string &text) override
+    {
+        g_desktop.messages.push_back(model::translate("Kernel", text.c_str()));
+    }
+};
+
+// The font's line height the page's fonts come near: about 1.16 of the pixel size.
+double estimatedLineHeight(double points)
+{
+    return 1.164 * std::max(1.0, std::round(points * 96.0 / 72.0));
+}
+
+// A window's view: its client area is what the caption bar leaves of its outer place, edges
+// rounded to pixels; it paints nothing (the page paints from the state), and counts its changes.
+class PageFormView : public model::FormView
+{
+public:
+    explicit PageFormView(model::Form &form)
+        : m_form(form)
+    {
+    }
+    model::Size pixelSize() const override { return m_size; }
+    void erase(model::Colour) override { ++changes; }
+    void draw(const model::DrawOp &, const model::UserFrame &) override { ++changes; }
+    double lineHeight(const std::string &, double points, bool) override
+    {
+        return estimatedLineHeight(points);
+    }
+    bool geometryChanged() override
+    {
+        const auto pixel = [](double twips) { return int(std::lround(model::twipsToPixels(twips))); };
+        const model::TwipsRect &o = m_form.outer();
+        const int frameHeight = m_form.isBorderless() ? 0 : kCaptionHeight;
+        const model::Size client {
+            std::max(1, pixel(o.left + o.width) - pixel(o.left)),
+            std::max(1, pixel(o.top + o.height) - pixel(o.top) - frameHeight)};
+        const bool resized = client != m_size;
+        m_size = client;
+        ++changes;
+        return resized;
+    }
+    void shown(bool) override { ++changes; }
+    void hidden() override { ++changes; }
+    void lowered() override { ++changes; }
+
+    unsigned long changes = 0;
+
+private:
+    model::Form &m_form;
+    model::Size m_size {1, 1};
+};
+
+// A picture box's view: the control's own rectangle.
+class PagePictureView : public model::SurfaceView
+{
+public:
+    explicit PagePictureView(model::PictureBox &box)
+        : m_box(box)
+    {
+    }
+    model::Size pixelSize() const override { return {m_box.rect().width, m_box.rect().height}; }
+    void erase(model::Colour) override { ++changes; }
+    void draw(const model::DrawOp &, const model::UserFrame &) override { ++changes; }
+    double lineHeight(const std::string &, double points, bool) override
+    {
+        return estimatedLineHeight(points);
+    }
+
+    unsigned long changes = 0;
+
+private:
+    model::PictureBox &m_box;
+};
+
+std::array<std::unique_ptr<PageFormView>, 5> g_formViews;
+std::vector<std::unique_ptr<PagePictureView>> g_pictureViews;
+
+CatalogueTranslator &greek()
+{
+    static CatalogueTranslator translator;
+    return translator;
+}
+
+bool g_started = false;
+
+// How many times a surface's view was told of a change: its drawing, its size or its place.
+unsigned long changesOf(const model::Surface &s)
+{
+    for (const auto &v : g_formViews)
+        if (v && static_cast<const model::SurfaceView *>(v.get()) == s.view())
+            return v->changes;
+    for (const auto &v : g_pictureViews)
+        if (static_cast<const model::SurfaceView *>(v.get()) == s.view())
+            return v->changes;
+    return 0;
+}
+
+// Whether a state lists only the drawings that changed since the last state read, and the
+// count of changes each surface had when its drawing was last written.
+bool g_onlyChanged = false;
+std::map<const model::Surface *, unsigned long> g_written;
+
+void makeViews(FormId id)
+{
+    model::Form &form = *forms::formOf(id);
+    auto &view = g_formViews[std::size_t(id)];
+    view = std::make_unique<PageFormView>(form);
+    form.setView(view.get());
+    view->geometryChanged();
+    for (model::Control *c : form.createdControls())
+        if (c->kind() == model::Control::PictureBoxKind) {
+            auto *box = static_cast<model::PictureBox *>(c);
+            g_pictureViews.push_back(std::make_unique<PagePictureView>(*box));
+            box->model::Surface::setView(g_pictureViews.back().get());
+        }
+}
+
+model::Control *controlAt(int form, int index)
+{
+    if (form < 0 || form > int(FormId::diagrlinear) || model::programEnded())
+        return nullptr;
+    model::Form *f = forms::formOf(FormId(form));
+    if (!f || index < 0 || index >= int(f->createdControls().size()))
+        return nullptr;
+    model::Control *c = f->createdControls()[std::size_t(index)];
+    // The user reaches only what shows.
+    if (!f->isVisible() || !c->isVisible() || !c->isEnabled())
+        return nullptr;
+    return c;
+}
+
+template<class C> C *controlAs(int form, int index, model::Control::Kind kind)
+{
+    model::Control *c = controlAt(form, index);
+    return c && c->kind() == kind ? static_cast<C *>(c) : nullptr;
+}
+
+model::ScrollBar *barAt(int form, int index)
+{
+    return controlAs<model::ScrollBar>(form, index, model::Control::ScrollBarKind);
+}
+
+// ---- The state as JSON ----
+
+class Json
+{
+public:
+    std::string text;
+
+    void raw(const char *s) { text += s; }
+    void string(const std::string &s)
+    {
+        text += '"';
+        for (unsigned char c : s) {
+            switch (c) {
+            case '"':
+                text += "\\\"";
+                break;
+            case '\\':
+                text += "\\\\";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            default:
+                if (c < 0x20) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                    text += esc;
+                } else {
+                    text += char(c);
+                }
+            }
+        }
+        text += '"';
+    }
+    void number(double v)
+    {
+        if (!std::isfinite(v)) {
+            text += "null";
+            return;
+        }
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.17g", v);
+        text += buffer;
+    }
+    void integer(long long v) { text += std::to_string(v); }
+    void boolean(bool b) { text += b ? "true" : "false"; }
+    void key(const char *k)
+    {
+        string(k);
+        text += ':';
+    }
+};
+
+const char *kindName(model::Control::Kind k)
+{
+    switch (k) {
+    case model::Control::ScrollBarKind:
+        return "scrollbar";
+    case model::Control::CheckBoxKind:
+        return "checkbox";
+    case model::Control::OptionButtonKind:
+        return "option";
+    case model::Control::ButtonKind:
+        return "button";
+    case model::Control::LabelKind:
+        return "label";
+    case model::Control::PictureBoxKind:
+        return "picture";
+    }
+    return "";
+}
+
+// The names of a drawing operation's fields, in the order each operation lists them.
+const char *const kOpFields = R"(["kind","x1","y1","x2","y2","radius","arc","start","end","colour","filled","fillColour","width","style","text","font","fontSize","bold","serial"])";
+
+void writeOps(Json &j, const model::Surface &s)
+{
+    j.raw("[");
+    bool first = true;
+    for (const model::DrawOp &op : s.drawingAsItStands()) {
+        if (!std::exchange(first, false))
+            j.raw(",");
+        j.raw("[");
+        j.integer(op.kind);
+        for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius}) {
+            j.raw(",");
+            j.number(v);
+        }
+        j.raw(",");
+        j.boolean(op.arc);
+        j.raw(",");
+        j.number(op.start);
+        j.raw(",");
+        j.number(op.end);
+        j.raw(",");
+        j.integer(op.colour);
+        j.raw(",");
+        j.boolean(op.filled);
+        j.raw(",");
+        j.integer(op.fillColour);
+        j.raw(",");
+        j.integer(op.width);
+        j.raw(",");
+        j.integer(op.style);
+        j.raw(",");
+        j.string(op.text);
+        j.raw(",");
+        j.string(op.font);
+        j.raw(",");
+        j.number(op.fontSize);
+        j.raw(",");
+        j.boolean(op.bold);
+        j.raw(",");
+        j.integer(static_cast<long long>(op.serial));
+        j.raw("]");
+    }
+    j.raw("]");
+}
+
+void writeSurface(Json &j, const model::Surface &s)
+{
+    const model::Frame f = s.frame();
+    j.key("frame");
+    j.raw("{");
+    j.key("left");
+    j.number(f.left);
+    j.raw(",");
+    j.key("top");
+    j.number(f.top);
+    j.raw(",");
+    j.key("width");
+    j.number(f.width);
+    j.raw(",");
+    j.key("height");
+    j.number(f.height);
+    j.raw("},");
+    j.key("pixelWidth");
+    j.integer(s.pixelWidth());
+    j.raw(",");
+    j.key("pixelHeight");
+    j.integer(s.pixelHeight());
+    j.raw(",");
+    j.key("background");
+    j.integer(s.backColor());
+    j.raw(",");
+    // The drawing as it stands; null when only changes are asked for and it has not changed.
+    const unsigned long changes = changesOf(s);
+    const auto written = g_written.find(&s);
+    j.key("ops");
+    if (g_onlyChanged && written != g_written.end() && written->second == changes) {
+        j.raw("null");
+        return;
+    }
+    g_written[&s] = changes;
+    writeOps(j, s);
+}
+
+void writeControl(Json &j, const model::Control &c, int index)
+{
+    j.raw("{");
+    j.key("index");
+    j.integer(index);
+    j.raw(",");
+    j.key("kind");
+    j.string(kindName(c.kind()));
+    j.raw(",");
+    const model::Rect &r = c.rect();
+    j.key("rect");
+    j.raw("[");
+    j.integer(r.left);
+    j.raw(",");
+    j.integer(r.top);
+    j.raw(",");
+    j.integer(r.width);
+    j.raw(",");
+    j.integer(r.height);
+    j.raw("],");
+    j.key("caption");
+    j.string(c.caption());
+    j.raw(",");
+    j.key("visible");
+    j.boolean(c.isVisible());
+    j.raw(",");
+    j.key("enabled");
+    j.boolean(c.isEnabled());
+    j.raw(",");
+    j.key("wordWrap");
+    j.boolean(c.wordWrap());
+    j.raw(",");
+    j.key("font");
+    j.raw("{");
+    j.key("family");
+    j.string(c.font().family);
+    j.raw(",");
+    j.key("points");
+    j.number(c.font().points);
+    j.raw(",");
+    j.key("bold");
+    j.boolean(c.font().bold);
+    j.raw("}");
+    switch (c.kind()) {
+    case model::Control::ScrollBarKind: {
+        const auto &b = static_cast<const model::ScrollBar &>(c);
+        j.raw(",");
+        j.key("orientation");
+        j.string(b.orientation() == model::ScrollBar::Horizontal ? "horizontal" : "vertical");
+        j.raw(",");
+        j.key("value");
+        j.integer(b.value());
+        j.raw(",");
+        j.key("min");
+        j.integer(b.min());
+        j.raw(",");
+        j.key("max");
+        j.integer(b.max());
+        j.raw(",");
+        j.key("smallChange");
+        j.integer(b.smallChange());
+        j.raw(",");
+        j.key("largeChange");
+        j.integer(b.largeChange());
+        j.raw(",");
+        j.key("shownValue");
+        j.integer(b.shownValue());
+        j.raw(",");
+        j.key("shownScale");
+        j.integer(b.shownScale());
+        j.raw(",");
+        j.key("dragged");
+        j.boolean(b.isDragged());
+        break;
+    }
+    case model::Control::CheckBoxKind:
+        j.raw(",");
+        j.key("value");
+        j.integer(static_cast<const model::CheckBox &>(c).value());
+        break;
+    case model::Control::OptionButtonKind:
+        j.raw(",");
+        j.key("value");
+        j.integer(static_cast<const model::OptionButton &>(c).value() ? 1 : 0);
+        break;
+    case model::Control::PictureBoxKind:
+        j.raw(",");
+        writeSurface(j, static_cast<const model::PictureBox &>(c));
+        break;
+    default:
+        break;
+    }
+    j.raw("}");
+}
+
+const char *const kFormNames[] = {"eisagogiki", "apotelesma", "grafiki", "linearsource",
+                                  "diagrlinear"};
+
+void writeForm(Json &j, FormId id)
+{
+    const model::Form *f = forms::formOf(id);
+    j.raw("{");
+    j.key("id");
+    j.integer(int(id));
+    j.raw(",");
+    j.key("name");
+    j.string(kFormNames[int(id)]);
+    j.raw(",");
+    j.key("loaded");
+    j.boolean(f != nullptr);
+    if (!f) {
+        j.raw("}");
+        return;
+    }
+    j.raw(",");
+    j.key("caption");
+    j.string(f->caption());
+    j.raw(",");
+    j.key("visible");
+    j.boolean(f->isVisible());
+    j.raw(",");
+    j.key("borderless");
+    j.boolean(f->isBorderless());
+    j.raw(",");
+    j.key("stackOrder");
+    j.integer(static_cast<long long>(f->stackOrder()));
+    const model::TwipsRect &o = f->outer();
+    j.raw(",");
+    j.key("twips");
+    j.raw("[");
+    j.number(o.left);
+    j.raw(",");
+    j.number(o.top);
+    j.raw(",");
+    j.number(o.width);
+    j.raw(",");
+    j.number(o.height);
+    j.raw("],");
+    // The outer place in CSS pixels, edges rounded as the client area's are.
+    const auto pixel = [](double twips) { return std::lround(model::twipsToPixels(twips)); };
+    j.key("outer");
+    j.raw("[");
+    j.integer(pixel(o.left));
+    j.raw(",");
+    j.integer(pixel(o.top));
+    j.raw(",");
+    j.integer(pixel(o.left + o.width) - pixel(o.left));
+    j.raw(",");
+    j.integer(pixel(o.top + o.height) - pixel(o.top));
+    j.raw("],");
+    j.key("captionHeight");
+    j.integer(f->isBorderless() ? 0 : kCaptionHeight);
+    j.raw(",");
+    writeSurface(j, *f);
+    j.raw(",");
+    j.key("controls");
+    j.raw("[");
+    const auto &created = f->createdControls();
+    for (std::size_t i = 0; i < created.size(); ++i) {
+        if (i)
+            j.raw(",");
+        writeControl(j, *created[i], int(i));
+    }
+    j.raw("],");
+    // The Tab order, as places among the controls as created.
+    j.key("tabOrder");
+    j.raw("[");
+    bool first = true;
+    for (const model::Control *c : f->controls()) {
+        if (!c->takesFocus())
+            continue;
+        const auto at = std::find(created.begin(), created.end(), c);
+        if (!std::exchange(first, false))
+            j.raw(",");
+        j.integer(at - created.begin());
+    }
+    j.raw("]}");
+}
+
+std::string g_state;
+
+} // namespace
+
+extern "C" {
+
+/// The page's size in CSS pixels, before the start.
+EMSCRIPTEN_KEEPALIVE void skiafoto_set_screen(double width, double height)
+{
+    g_desktop.width = std::max(1.0, width);
+    g_desktop.height = std::max(1.0, height);
+}
+
+/// "el" for Greek, anything else for English; before the start.
+EMSCRIPTEN_KEEPALIVE void skiafoto_set_language(const char *language)
+{
+    if (!g_started)
+        model::setTranslator(language && std::string(language) == "el" ? &greek() : nullptr);
+}
+
+/// Shows the introduction.
+EMSCRIPTEN_KEEPALIVE void skiafoto_start()
+{
+    if (std::exchange(g_started, true))
+        return;
+    static MessageNotifier notifier;
+    kernel::setNotifier(&notifier);
+    model::setDesktop(&g_desktop);
+    handlers::connectHandlers();
+    forms::addCreatedHandler(makeViews);
+    forms::eisagogiki().showForm();
+}
+
+/// The page has a new size: the windows are placed and drawn anew on it, as the view they show.
+EMSCRIPTEN_KEEPALIVE void skiafoto_resize(double width, double height)
+{
+    skiafoto_set_screen(width, height);
+    if (!g_started || model::programEnded())
+        return;
+    // The introduction covers the new page, under the windows after CONTINUE; the graph window
+    // takes the top-right quarter its load gives it, beside the quarter of the cylindrical
+    // sources (it places itself only at its first use); then the view shown is built again, which
+    // places the other windows.
+    auto &intro = forms::eisagogiki();
+    intro.cls();
+    handlers::eisagogiki_Form_Load();
+    if (forms::isLoaded(FormId::grafiki)) {
+        auto &g = forms::grafiki();
+        g.setWidthTw(model::screenWidth() / 2);
+        g.setHeightTw(model::screenHeight() / 2);
+        g.setTopTw(0);
+        g.setLeftTw(model::screenWidth() / 2);
+    }
+    if (forms::isLoaded(FormId::apotelesma) && forms::apotelesma().isVisible())
+        handlers::rebuild();
+}
+
+EMSCRIPTEN_KEEPALIVE int skiafoto_press(int form, int index)
+{
+    auto *b = controlAs<model::Button>(form, index, model::Control::ButtonKind);
+    if (b)
+        b->press();
+    return b != nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int skiafoto_toggle(int form, int index)
+{
+    auto *b = controlAs<model::CheckBox>(form, index, model::Control::CheckBoxKind);
+    if (b)
+        b->toggle();
+    return b != nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int skiafoto_choose(int form, int index)
+{
+    auto *b = controlAs<model::OptionButton>(form, index, model::Control::OptionButtonKind);
+    if (b)
+        b->choose();
+    return b != nullptr;
+}
+
+/// An arrow: −1 towards the Min end, +1 towards the Max end.
+EMSCRIPTEN_KEEPALIVE int skiafoto_arrow(int form, int index, int direction)
+{
+    auto *b = barAt(form, index);
+    if (b)
+        b->arrow(direction < 0 ? -1 : 1);
+    return b != nullptr;
+}
+
+/// A click in the trough (or Page Up / Page Down): −1 towards the Min end, +1 towards Max.
+EMSCRIPTEN_KEEPALIVE int skiafoto_page(int form, int index, int direction)
+{
+    auto *b = barAt(form, index);
+    if (b)
+        b->page(direction < 0 ? -1 : 1);
+    return b != nullptr;
+}
+
+/// The thumb dragged to the value that stands at `fraction` along the bar (0 at the Min end).
+EMSCRIPTEN_KEEPALIVE int skiafoto_drag(int form, int index, double fraction)
+{
+    auto *b = barAt(form, index);
+    if (!b || !std::isfinite(fraction))
+        return 0;
+    // As a desktop's bar: the drag begins when the thumb reaches another value.
+    const int v = b->range().valueAlong(std::clamp(fraction, 0.0, 1.0));
+    if (v != b->value())
+        b->drag(v);
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int skiafoto_release(int form, int index)
+{
+    auto *b = barAt(form, index);
+    if (b && b->isDragged())
+        b->release();
+    return b != nullptr;
+}
+
+/// Writes a bar's value as a key does (Home: its Min, End: its Max).
+EMSCRIPTEN_KEEPALIVE int skiafoto_set_value(int form, int index, int value)
+{
+    auto *b = barAt(form, index);
+    if (b)
+        b->setValue(value);
+    return b != nullptr;
+}
+
+/// Escape: BACK, in the zoom view.
+EMSCRIPTEN_KEEPALIVE int skiafoto_escape()
+{
+    if (!g_started || model::programEnded() || forms::zoomflag != -1)
+        return 0;
+    auto &f = forms::apotelesma();
+    if (!f.isVisible() || !f.Command3->isVisible())
+        return 0;
+    f.Command3->press();
+    return 1;
+}
+
+namespace {
+
+const char *writeState(bool onlyChanged)
+{
+    g_onlyChanged = onlyChanged;
+    Json j;
+    j.text.reserve(g_state.capacity());
+    j.raw("{");
+    j.key("screen");
+    j.raw("[");
+    j.number(g_desktop.width);
+    j.raw(",");
+    j.number(g_desktop.height);
+    j.raw("],");
+    j.key("ended");
+    j.boolean(model::programEnded());
+    j.raw(",");
+    j.key("zoom");
+    j.boolean(forms::zoomflag == -1);
+    j.raw(",");
+    j.key("messages");
+    j.raw("[");
+    for (std::size_t i = 0; i < g_desktop.messages.size(); ++i) {
+        if (i)
+            j.raw(",");
+        j.string(g_desktop.messages[i]);
+    }
+    g_desktop.messages.clear();
+    j.raw("],");
+    j.key("opFields");
+    j.raw(kOpFields);
+    j.raw(",");
+    j.key("forms");
+    j.raw("[");
+    for (int id = 0; id <= int(FormId::diagrlinear); ++id) {
+        if (id)
+            j.raw(",");
+        writeForm(j, FormId(id));
+    }
+    j.raw("]}");
+    g_state = std::move(j.text);
+    return g_state.c_str();
+}
+
+} // namespace
+
+/// The whole state as JSON (UTF-8), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_state()
+{
+    return writeState(false);
+}
+
+/// The state as skiafoto_state() gives it, but each surface's operations are null when its
+/// drawing has not changed since it was last written by either call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_state_changes()
+{
+    return writeState(true);
+}
+
+} // extern "C"

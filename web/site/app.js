@@ -1,0 +1,605 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page of Skiafoto: the core runs as WebAssembly, the page is its screen. After every user
+// event the page asks the core for the whole state and shows it: each window at its place, its
+// drawing painted from the operations, its controls mirrored by elements made once and kept (so
+// that the focus stays where it is). The user's moves go to the core's controls by window and
+// index: a button's press, a box's toggle, an option's choice, a bar's arrows, trough, drag and
+// keys.
+
+import { paintSurface, cssFont } from './paint.js';
+
+const TEXTS = {
+  en: {
+    loading: 'Loading Skiafoto…',
+    noWasm: 'This browser cannot run Skiafoto: it has no WebAssembly. Open the page in a current '
+      + 'Firefox, Chromium, Chrome, Edge or Safari.',
+    failed: 'Skiafoto could not be loaded',
+    failedHint: 'Check the connection and reload the page.',
+    reload: 'Reload',
+    ended: 'Skiafoto has ended.',
+    again: 'Start again',
+    ok: 'OK',
+  },
+  el: {
+    loading: 'Φόρτωση του Skiafoto…',
+    noWasm: 'Ο φυλλομετρητής δεν μπορεί να τρέξει το Skiafoto: δεν έχει WebAssembly. Ανοίξτε τη '
+      + 'σελίδα σε έναν σύγχρονο Firefox, Chromium, Chrome, Edge ή Safari.',
+    failed: 'Το Skiafoto δεν φορτώθηκε',
+    failedHint: 'Ελέγξτε τη σύνδεση και φορτώστε ξανά τη σελίδα.',
+    reload: 'Φόρτωση ξανά',
+    ended: 'Το Skiafoto τερματίστηκε.',
+    again: 'Ξεκίνημα από την αρχή',
+    ok: 'Εντάξει',
+  },
+};
+
+// The language: ?lang=el or ?lang=en, else the browser's first choice.
+function chooseLanguage() {
+  const asked = new URLSearchParams(location.search).get('lang');
+  if (asked === 'el' || asked === 'en') return asked;
+  const first = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
+  return first.toLowerCase().startsWith('el') ? 'el' : 'en';
+}
+
+const language = chooseLanguage();
+const T = TEXTS[language];
+document.documentElement.lang = language;
+
+const notice = document.getElementById('notice');
+const noticeText = document.getElementById('notice-text');
+const desktopEl = document.getElementById('desktop');
+
+function showNotice(text, withReload) {
+  noticeText.textContent = text;
+  notice.hidden = false;
+  if (withReload && !notice.querySelector('button')) {
+    const b = document.createElement('button');
+    b.textContent = T.reload;
+    b.addEventListener('click', () => location.reload());
+    notice.append(b);
+  }
+}
+
+let core = null; // the exported functions
+let state = null; // the last state read
+const shown = new Map(); // form id -> the elements of its window
+let dpr = window.devicePixelRatio || 1;
+
+// ---- Reaching the core ----
+
+function bind(Module) {
+  const c = (name, args) => Module.cwrap(`skiafoto_${name}`, 'number', args);
+  return {
+    setScreen: Module.cwrap('skiafoto_set_screen', null, ['number', 'number']),
+    setLanguage: Module.cwrap('skiafoto_set_language', null, ['string']),
+    start: Module.cwrap('skiafoto_start', null, []),
+    resize: Module.cwrap('skiafoto_resize', null, ['number', 'number']),
+    press: c('press', ['number', 'number']),
+    toggle: c('toggle', ['number', 'number']),
+    choose: c('choose', ['number', 'number']),
+    arrow: c('arrow', ['number', 'number', 'number']),
+    page: c('page', ['number', 'number', 'number']),
+    drag: c('drag', ['number', 'number', 'number']),
+    release: c('release', ['number', 'number']),
+    setValue: c('set_value', ['number', 'number', 'number']),
+    escape: c('escape', []),
+    // The state with the drawings that changed since the last read; null for the others.
+    changes: () => JSON.parse(Module.UTF8ToString(Module._skiafoto_state_changes())),
+  };
+}
+
+const screenSize = () => [document.documentElement.clientWidth, document.documentElement.clientHeight];
+
+// Runs one user event on the core and shows what it left.
+function act(fn) {
+  if (!core || (state && state.ended)) return;
+  try {
+    fn();
+  } catch (e) {
+    console.error(e);
+  }
+  refresh();
+}
+
+function refresh() {
+  const next = core.changes();
+  // A drawing that did not change is the one read before.
+  if (state) {
+    next.forms.forEach((f, i) => {
+      const before = state.forms[i];
+      if (!f.loaded || !before || !before.loaded) return;
+      if (f.ops === null) f.ops = before.ops;
+      f.controls.forEach((c, k) => {
+        if (c.kind === 'picture' && c.ops === null) c.ops = before.controls[k].ops;
+      });
+    });
+  }
+  state = next;
+  render(state);
+}
+
+// ---- Showing the state ----
+
+function render(s) {
+  if (s.ended) return showEnded();
+  const byStack = s.forms.filter((f) => f.loaded && f.visible).sort((a, b) => a.stackOrder - b.stackOrder);
+  for (const f of s.forms) {
+    if (!f.loaded) continue;
+    const w = shown.get(f.id) || makeWindow(f);
+    updateWindow(w, f, s, byStack.indexOf(f));
+  }
+  // A window wholly under the ones above it takes neither the pointer nor the keys.
+  for (const f of byStack) {
+    const above = byStack.filter((g) => g.stackOrder > f.stackOrder);
+    shown.get(f.id).el.inert = covered(f.outer, above.map((g) => g.outer));
+  }
+  keepFocus(s);
+  for (const m of s.messages) showMessage(m);
+}
+
+function covered(r, over) {
+  if (!over.length) return false;
+  const [x, y, w, h] = r;
+  for (let i = 0; i <= 8; i++)
+    for (let j = 0; j <= 8; j++) {
+      const px = x + ((w - 1) * i) / 8, py = y + ((h - 1) * j) / 8;
+      if (!over.some(([ox, oy, ow, oh]) => px >= ox && px < ox + ow && py >= oy && py < oy + oh)) return false;
+    }
+  return true;
+}
+
+function makeWindow(f) {
+  const el = document.createElement('section');
+  el.className = 'window';
+  el.dataset.name = f.name;
+  el.tabIndex = -1;
+  el.setAttribute('aria-label', f.caption);
+  const caption = document.createElement('div');
+  caption.className = 'caption';
+  caption.setAttribute('aria-hidden', 'true');
+  const client = document.createElement('div');
+  client.className = 'client';
+  const canvas = document.createElement('canvas');
+  canvas.className = 'surface';
+  canvas.setAttribute('aria-hidden', 'true');
+  client.append(canvas);
+  el.append(caption, client);
+  desktopEl.append(el);
+  const w = { id: f.id, el, caption, client, canvas, painted: '', controls: new Map() };
+  // The controls in the order the Tab key visits them, the others after.
+  const order = [...f.tabOrder, ...f.controls.map((c) => c.index).filter((i) => !f.tabOrder.includes(i))];
+  for (const i of order) {
+    const c = f.controls[i];
+    const control = makeControl(f.id, c);
+    control.el.dataset.index = String(c.index);
+    client.append(control.el);
+    w.controls.set(c.index, control);
+  }
+  el.addEventListener('focusin', () => {
+    for (const other of shown.values()) other.el.classList.toggle('active', other === w);
+  });
+  shown.set(f.id, w);
+  return w;
+}
+
+function signature(surface) {
+  const ops = surface.ops;
+  const serial = (op) => (op ? op[op.length - 1] : -1);
+  return [surface.pixelWidth, surface.pixelHeight, dpr, surface.background, ops.length,
+    serial(ops[0]), serial(ops[ops.length - 1]), JSON.stringify(surface.frame)].join(':');
+}
+
+function updateWindow(w, f, s, rank) {
+  w.el.hidden = !f.visible;
+  if (!f.visible) return;
+  const [left, top, width, height] = f.outer;
+  Object.assign(w.el.style, {
+    left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
+    zIndex: String(rank + 1),
+  });
+  w.el.setAttribute('aria-label', f.caption);
+  w.caption.hidden = f.borderless;
+  w.caption.textContent = f.caption;
+  w.caption.style.height = `${f.captionHeight}px`;
+  Object.assign(w.client.style, {
+    top: `${f.captionHeight}px`, width: `${f.pixelWidth}px`, height: `${f.pixelHeight}px`,
+  });
+  const sig = signature(f);
+  if (sig !== w.painted) {
+    paintSurface(w.canvas, f, s.opFields, dpr);
+    w.painted = sig;
+  }
+  for (const c of f.controls) w.controls.get(c.index).update(c, s, f);
+  fitCaptions(w, f);
+}
+
+// A caption wider than its control widens it to the right, up to the next control beside it;
+// a check box or option that still cannot show it on one line wraps it.
+function fitCaptions(w, f) {
+  for (const c of f.controls) {
+    const control = w.controls.get(c.index);
+    if (!control.fits || !c.visible) continue;
+    const key = `${c.caption}|${c.rect.join(',')}`;
+    if (control.fitted === key) continue;
+    control.fitted = key;
+    const el = control.el;
+    el.classList.remove('wraps');
+    el.style.width = 'max-content';
+    const wanted = Math.ceil(el.getBoundingClientRect().width);
+    const [x, y, , h] = c.rect;
+    let room = Infinity;
+    for (const o of f.controls) {
+      if (o === c || !o.visible || o.rect[0] <= x) continue;
+      if (o.rect[1] < y + h - 1 && o.rect[1] + o.rect[3] > y + 1) room = Math.min(room, o.rect[0] - x);
+    }
+    const width = Math.max(c.rect[2], Math.min(wanted, room));
+    el.style.width = `${width}px`;
+    if (wanted > width && control.wraps) el.classList.add('wraps');
+  }
+}
+
+function placeControl(el, c) {
+  const [x, y, w, h] = c.rect;
+  Object.assign(el.style, { left: `${x}px`, top: `${y}px`, height: `${h}px` });
+  if (!el.style.width) el.style.width = `${w}px`;
+  el.hidden = !c.visible;
+  el.style.display = c.visible ? '' : 'none';
+  if (c.font && c.font.family && c.font.points > 0) {
+    el.style.font = `${c.font.bold ? 'bold ' : ''}${c.font.points}pt "${c.font.family}", "DejaVu Serif", serif`;
+  }
+}
+
+function makeControl(form, c) {
+  switch (c.kind) {
+    case 'button': return makeButton(form, c);
+    case 'checkbox': return makeChoice(form, c, 'checkbox');
+    case 'option': return makeChoice(form, c, 'radio');
+    case 'scrollbar': return makeScrollBar(form, c);
+    case 'picture': return makePicture(form, c);
+    default: return makeLabel(form, c);
+  }
+}
+
+function makeButton(form, c) {
+  const el = document.createElement('button');
+  el.type = 'button';
+  el.className = 'ctl ctl-button';
+  // Space, Return and Enter click a focused button as the pointer does.
+  el.addEventListener('click', () => act(() => core.press(form, c.index)));
+  return {
+    el, fits: true, wraps: false,
+    update(m) {
+      if (el.textContent !== m.caption) el.textContent = m.caption;
+      placeControl(el, m);
+      el.disabled = !m.enabled;
+    },
+  };
+}
+
+function makeChoice(form, c, type) {
+  const el = document.createElement('label');
+  el.className = `ctl ${type === 'checkbox' ? 'ctl-check' : 'ctl-option'}`;
+  const input = document.createElement('input');
+  input.type = type;
+  const text = document.createElement('span');
+  el.append(input, text);
+  if (type === 'checkbox') {
+    input.addEventListener('change', () => act(() => core.toggle(form, c.index)));
+  } else {
+    // Chosen again when chosen already: the core raises its click once more, as the desktop's.
+    input.addEventListener('click', () => act(() => core.choose(form, c.index)));
+  }
+  return {
+    el, fits: true, wraps: true,
+    update(m) {
+      if (text.textContent !== m.caption) text.textContent = m.caption;
+      placeControl(el, m);
+      input.checked = m.value !== 0;
+      input.disabled = !m.enabled;
+    },
+  };
+}
+
+function makeLabel(form, c) {
+  const el = document.createElement('div');
+  el.className = 'ctl ctl-label';
+  return {
+    el, fits: true, wraps: false,
+    update(m) {
+      if (el.textContent !== m.caption) el.textContent = m.caption;
+      el.classList.toggle('wraps', m.wordWrap);
+      this.fits = !m.wordWrap;
+      placeControl(el, m);
+    },
+  };
+}
+
+function makePicture(form, c) {
+  const el = document.createElement('canvas');
+  el.className = 'ctl ctl-picture';
+  el.setAttribute('aria-hidden', 'true');
+  let painted = '';
+  return {
+    el, fits: false,
+    update(m, s) {
+      placeControl(el, m);
+      const sig = signature(m);
+      if (sig !== painted) {
+        paintSurface(el, m, s.opFields, dpr);
+        painted = sig;
+      }
+    },
+  };
+}
+
+// ---- Scroll bars ----
+
+const REPEAT_DELAY = 300, REPEAT_EVERY = 50;
+
+function makeScrollBar(form, c) {
+  const el = document.createElement('div');
+  el.className = `ctl ctl-scroll ${c.orientation}`;
+  el.tabIndex = 0;
+  el.setAttribute('role', 'scrollbar');
+  el.setAttribute('aria-orientation', c.orientation);
+  const dec = document.createElement('div');
+  dec.className = 'arrow dec';
+  const inc = document.createElement('div');
+  inc.className = 'arrow inc';
+  const trough = document.createElement('div');
+  trough.className = 'trough';
+  const thumb = document.createElement('div');
+  thumb.className = 'thumb';
+  el.append(dec, trough, inc, thumb);
+  const horizontal = c.orientation === 'horizontal';
+  let model = c;
+  let geometry = null; // where the parts stand, along the bar
+  let timer = 0;
+  const stopRepeat = () => { clearTimeout(timer); timer = 0; };
+
+  const along = (v) => (model.max === model.min ? 0 : (v - model.min) / (model.max - model.min));
+  const pos = (e) => {
+    const r = el.getBoundingClientRect();
+    return horizontal ? e.clientX - r.left : e.clientY - r.top;
+  };
+
+  function layout() {
+    const [, , w, h] = model.rect;
+    const length = horizontal ? w : h, thick = horizontal ? h : w;
+    const arrow = Math.max(0, Math.min(thick, Math.floor(length / 2)));
+    const troughLength = Math.max(0, length - 2 * arrow);
+    const range = Math.abs(model.max - model.min);
+    const thumbLength = Math.min(troughLength,
+      Math.max(Math.min(12, troughLength), Math.round((troughLength * model.largeChange) / (range + model.largeChange))));
+    const thumbAt = arrow + Math.round(along(model.value) * (troughLength - thumbLength));
+    geometry = { arrow, troughLength, thumbLength, thumbAt, length };
+    const place = (node, at, len) => Object.assign(node.style, horizontal
+      ? { left: `${at}px`, top: '0px', width: `${len}px`, height: '100%' }
+      : { top: `${at}px`, left: '0px', height: `${len}px`, width: '100%' });
+    place(dec, 0, arrow);
+    place(inc, length - arrow, arrow);
+    place(trough, arrow, troughLength);
+    place(thumb, thumbAt, thumbLength);
+    thumb.hidden = troughLength <= 0;
+  }
+
+  // Held down, an arrow or the trough repeats its step, the trough until the thumb is under the
+  // pointer.
+  function repeat(step, whileHeld) {
+    stopRepeat();
+    const again = () => {
+      if (!whileHeld()) return stopRepeat();
+      step();
+      timer = setTimeout(again, REPEAT_EVERY);
+    };
+    timer = setTimeout(again, REPEAT_DELAY);
+  }
+
+  function pressArrow(e, direction, node) {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    el.focus();
+    node.setPointerCapture(e.pointerId);
+    node.classList.add('held');
+    const step = () => act(() => core.arrow(form, c.index, direction));
+    step();
+    repeat(step, () => node.classList.contains('held'));
+  }
+  const releaseArrow = (node) => { node.classList.remove('held'); stopRepeat(); };
+  for (const [node, direction] of [[dec, -1], [inc, 1]]) {
+    node.addEventListener('pointerdown', (e) => pressArrow(e, direction, node));
+    node.addEventListener('pointerup', () => releaseArrow(node));
+    node.addEventListener('pointercancel', () => releaseArrow(node));
+  }
+
+  let troughAt = null;
+  trough.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    el.focus();
+    trough.setPointerCapture(e.pointerId);
+    troughAt = pos(e);
+    const direction = troughAt < geometry.thumbAt ? -1 : 1;
+    const step = () => act(() => core.page(form, c.index, direction));
+    step();
+    repeat(step, () => troughAt !== null && (direction < 0
+      ? troughAt < geometry.thumbAt
+      : troughAt >= geometry.thumbAt + geometry.thumbLength));
+  });
+  trough.addEventListener('pointermove', (e) => { if (troughAt !== null) troughAt = pos(e); });
+  const troughUp = () => { troughAt = null; stopRepeat(); };
+  trough.addEventListener('pointerup', troughUp);
+  trough.addEventListener('pointercancel', troughUp);
+
+  // The thumb dragged: the value follows it and the scene with it; the release ends the drag.
+  let grab = null;
+  thumb.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0) return;
+    e.preventDefault();
+    el.focus();
+    thumb.setPointerCapture(e.pointerId);
+    thumb.classList.add('held');
+    grab = pos(e) - geometry.thumbAt;
+  });
+  thumb.addEventListener('pointermove', (e) => {
+    if (grab === null) return;
+    const span = geometry.troughLength - geometry.thumbLength;
+    const fraction = span > 0 ? (pos(e) - grab - geometry.arrow) / span : 0;
+    act(() => core.drag(form, c.index, fraction));
+  });
+  const thumbUp = () => {
+    if (grab === null) return;
+    grab = null;
+    thumb.classList.remove('held');
+    act(() => core.release(form, c.index));
+  };
+  thumb.addEventListener('pointerup', thumbUp);
+  thumb.addEventListener('pointercancel', thumbUp);
+  thumb.addEventListener('lostpointercapture', thumbUp);
+
+  el.addEventListener('keydown', (e) => {
+    const keys = {
+      ArrowLeft: () => core.arrow(form, c.index, -1),
+      ArrowUp: () => core.arrow(form, c.index, -1),
+      ArrowRight: () => core.arrow(form, c.index, 1),
+      ArrowDown: () => core.arrow(form, c.index, 1),
+      PageUp: () => core.page(form, c.index, -1),
+      PageDown: () => core.page(form, c.index, 1),
+      Home: () => core.setValue(form, c.index, model.min),
+      End: () => core.setValue(form, c.index, model.max),
+    };
+    const run = keys[e.key];
+    if (!run || e.altKey || e.ctrlKey || e.metaKey) return;
+    e.preventDefault();
+    act(run);
+  });
+
+  return {
+    el, fits: false,
+    update(m) {
+      model = m;
+      placeControl(el, m);
+      el.style.width = `${m.rect[2]}px`;
+      // The numbers the bar's label shows: its value, Min and Max times the shown scale.
+      el.setAttribute('aria-valuenow', String(m.shownValue));
+      el.setAttribute('aria-valuemin', String(Math.min(m.min, m.max) * m.shownScale));
+      el.setAttribute('aria-valuemax', String(Math.max(m.min, m.max) * m.shownScale));
+      layout();
+    },
+  };
+}
+
+// ---- Focus, messages, the end ----
+
+// The focus stays where the user works; when what held it went away (a button hidden, the
+// introduction under the windows), it goes to the cylindrical-sources window, as on the desktop.
+function keepFocus(s) {
+  const a = document.activeElement;
+  const usable = a && a !== document.body && a.offsetParent !== null && !a.closest('[inert]')
+    && !a.closest('[hidden]');
+  if (usable) return;
+  const target = shown.get(1);
+  const f = s.forms[1];
+  if (target && f.loaded && f.visible && !target.el.inert) target.el.focus({ preventScroll: true });
+  else if (shown.get(0) && !shown.get(0).el.inert) {
+    const first = shown.get(0).el.querySelector('button');
+    (first || shown.get(0).el).focus({ preventScroll: true });
+  }
+}
+
+const queue = [];
+function showMessage(text) {
+  queue.push(text);
+  if (queue.length === 1) nextMessage();
+}
+function nextMessage() {
+  if (!queue.length) return;
+  const d = document.createElement('dialog');
+  d.className = 'message';
+  d.innerHTML = '<div class="title">Skiafoto</div><div class="text"></div><form method="dialog"><button></button></form>';
+  d.querySelector('.text').textContent = queue[0];
+  d.querySelector('button').textContent = T.ok;
+  d.addEventListener('close', () => { d.remove(); queue.shift(); nextMessage(); });
+  document.body.append(d);
+  if (d.showModal) d.showModal(); else { alert(queue[0]); d.close(); }
+}
+
+let endedShown = false;
+function showEnded() {
+  if (endedShown) return;
+  endedShown = true;
+  for (const w of shown.values()) w.el.hidden = true;
+  const el = document.createElement('div');
+  el.className = 'ended';
+  el.setAttribute('role', 'alert');
+  const p = document.createElement('p');
+  p.textContent = T.ended;
+  const again = document.createElement('button');
+  again.textContent = T.again;
+  again.addEventListener('click', () => location.reload());
+  const languages = document.createElement('div');
+  languages.className = 'languages';
+  for (const [code, name] of [['en', 'English'], ['el', 'Ελληνικά']]) {
+    const a = document.createElement('a');
+    a.href = `?lang=${code}`;
+    a.textContent = name;
+    a.lang = code;
+    languages.append(a);
+  }
+  el.append(p, again, languages);
+  document.body.append(el);
+  again.focus();
+}
+
+// ---- The start ----
+
+document.addEventListener('keydown', (e) => {
+  if (e.key === 'Escape' && core && !document.querySelector('dialog[open]')) {
+    act(() => core.escape());
+  }
+});
+
+let resizeTimer = 0;
+window.addEventListener('resize', () => {
+  clearTimeout(resizeTimer);
+  resizeTimer = setTimeout(() => {
+    const ratio = window.devicePixelRatio || 1;
+    if (ratio !== dpr) {
+      dpr = ratio;
+      for (const w of shown.values()) w.painted = '';
+    }
+    const [width, height] = screenSize();
+    if (!core || (state && width === state.screen[0] && height === state.screen[1])) {
+      if (core) refresh();
+      return;
+    }
+    act(() => core.resize(width, height));
+  }, 120);
+});
+
+async function main() {
+  showNotice(T.loading, false);
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showNotice(T.noWasm, false);
+    return;
+  }
+  let Module;
+  try {
+    const { default: createSkiafoto } = await import('./skiafoto.js');
+    Module = await createSkiafoto({ print: () => {}, printErr: (t) => console.warn(t) });
+  } catch (e) {
+    // Emscripten's own advice to developers is left out of what the user reads.
+    const why = String(e && e.message ? e.message : e).replace(/\s*Build with -s ASSERTIONS.*$/s, '');
+    showNotice(`${T.failed} (${why}). ${T.failedHint}`, true);
+    return;
+  }
+  core = bind(Module);
+  core.setLanguage(language);
+  const [width, height] = screenSize();
+  core.setScreen(width, height);
+  core.start();
+  notice.hidden = true;
+  refresh();
+}
+
+main();

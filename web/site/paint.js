@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paints a surface of the core from its drawing as it stands: every operation sets whole device
+// pixels with nothing smoothed, as the desktop program paints its images, so that lines stay
+// crisp and a drawing made again over itself changes nothing. User units map onto pixels as the
+// core's user frame maps them: x_px = (x − frame.left) · width_px / frame.width, the same in y.
+// Texts are the browser's own.
+
+const PIXEL_LIMIT = 1e6;
+const OP = { Cls: 0, Line: 1, Box: 2, Circle: 3, PSet: 4, Print: 5 };
+
+// Broken line styles in steps of the pen's width, on lines one pixel wide: dash, dot, dash-dot,
+// dash-dot-dot.
+const PATTERNS = [null, [4, 2], [1, 2], [4, 2, 1, 2], [4, 2, 1, 2, 1, 2]];
+
+const clampPixel = (v) => Math.min(PIXEL_LIMIT, Math.max(-PIXEL_LIMIT, v));
+
+function opReader(fields) {
+  const at = Object.fromEntries(fields.map((name, i) => [name, i]));
+  return (op) => ({
+    kind: op[at.kind], x1: op[at.x1], y1: op[at.y1], x2: op[at.x2], y2: op[at.y2],
+    radius: op[at.radius], arc: op[at.arc], start: op[at.start], end: op[at.end],
+    colour: op[at.colour], filled: op[at.filled], fillColour: op[at.fillColour],
+    width: op[at.width], style: op[at.style], text: op[at.text], font: op[at.font],
+    fontSize: op[at.fontSize], bold: op[at.bold], serial: op[at.serial],
+  });
+}
+
+// A colour r + 256·g + 65536·b as an opaque pixel of a little-endian RGBA buffer.
+const pixelOf = (c) => (c | 0xff000000) >>> 0;
+export const cssColour = (c) => `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
+
+/// The CSS font of a text in a family (empty: the window's own), points at 96 dpi, bold.
+export function cssFont(family, points, bold, scale = 1) {
+  const px = Math.max(1, Math.round((points * 96) / 72)) * scale;
+  const families = family
+    ? `"${family}", "DejaVu Serif", "Times New Roman", serif`
+    : '"DejaVu Sans", Verdana, "Segoe UI", sans-serif';
+  return `${bold ? 'bold ' : ''}${px}px ${families}`;
+}
+
+// The pixels a round pen of a width covers about its centre, kept per width.
+const pens = new Map();
+function penOf(pw) {
+  let pen = pens.get(pw);
+  if (pen) return pen;
+  const r = pw / 2, n = Math.ceil(r), half = Math.round(pw) % 2 === 1 ? 0 : 0.5;
+  pen = [];
+  for (let dy = -n; dy <= n; dy++)
+    for (let dx = -n; dx <= n; dx++) {
+      const ex = dx + half, ey = dy + half;
+      if (ex * ex + ey * ey <= r * r + 1e-9) pen.push(dx, dy);
+    }
+  pens.set(pw, pen);
+  return pen;
+}
+
+class Raster {
+  constructor(ctx, w, h, background) {
+    this.ctx = ctx;
+    this.w = w;
+    this.h = h;
+    this.image = ctx.createImageData(w, h);
+    this.px = new Uint32Array(this.image.data.buffer);
+    this.px.fill(pixelOf(background));
+  }
+  set(x, y, c) {
+    if (x >= 0 && y >= 0 && x < this.w && y < this.h) this.px[y * this.w + x] = c;
+  }
+  fillRect(x0, y0, x1, y1, c) {
+    const l = Math.max(0, x0), r = Math.min(this.w - 1, x1);
+    const t = Math.max(0, y0), b = Math.min(this.h - 1, y1);
+    for (let y = t; y <= b; y++) this.px.fill(c, y * this.w + l, y * this.w + r + 1);
+  }
+  // A round pen of `pw` device pixels at the pixel (x, y).
+  stamp(x, y, pw, c) {
+    if (pw <= 1) return this.set(x, y, c);
+    const pen = penOf(pw);
+    for (let k = 0; k < pen.length; k += 2) this.set(x + pen[k], y + pen[k + 1], c);
+  }
+}
+
+// Texts are the browser's, drawn on a scratch canvas kept in memory and laid into the pixels
+// with their top-left corner at (x, y), in their colour over what is there.
+let scratch = null;
+function text(R, s, font, colour, x, y) {
+  if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  scratch.font = font;
+  const m = scratch.measureText(s);
+  const size = parseFloat(font.replace(/^bold /, ''));
+  const ascent = Math.ceil(m.fontBoundingBoxAscent ?? 0.93 * size);
+  const descent = Math.ceil(m.fontBoundingBoxDescent ?? 0.24 * size);
+  const w = Math.min(R.w + 2, Math.ceil(m.width) + 2), h = ascent + descent + 2;
+  if (w <= 0 || x >= R.w || y >= R.h || x + w <= 0 || y + h <= 0) return;
+  const c = scratch.canvas;
+  if (c.width < w || c.height < h) {
+    c.width = Math.max(c.width, w);
+    c.height = Math.max(c.height, h);
+  }
+  scratch.clearRect(0, 0, w, h);
+  scratch.font = font;
+  scratch.fillStyle = '#000';
+  scratch.textBaseline = 'alphabetic';
+  scratch.fillText(s, 1, ascent + 1);
+  const cover = scratch.getImageData(0, 0, w, h).data;
+  const r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
+  for (let j = 0; j < h; j++) {
+    const py = y - 1 + j;
+    if (py < 0 || py >= R.h) continue;
+    for (let i = 0; i < w; i++) {
+      const px = x - 1 + i, a = cover[(j * w + i) * 4 + 3];
+      if (a === 0 || px < 0 || px >= R.w) continue;
+      const at = py * R.w + px, under = R.px[at];
+      const mix = (fg, bg) => Math.round(bg + ((fg - bg) * a) / 255);
+      R.px[at] = (0xff000000 | (mix(b, (under >> 16) & 255) << 16) | (mix(g, (under >> 8) & 255) << 8)
+        | mix(r, under & 255)) >>> 0;
+    }
+  }
+}
+
+function line(R, a, b, pw, pattern, c) {
+  let x0 = Math.round(a.x), y0 = Math.round(a.y);
+  const x1 = Math.round(b.x), y1 = Math.round(b.y);
+  const dx = Math.abs(x1 - x0), dy = -Math.abs(y1 - y0);
+  const sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  // Steps beyond the area on both sides are skipped: a line far off only crosses it.
+  const steps = Math.max(dx, -dy);
+  if (steps > 4 * (R.w + R.h) + 8) return clippedLine(R, a, b, pw, pattern, c);
+  let err = dx + dy, i = 0;
+  const unit = Math.max(1, Math.round(pw));
+  const period = pattern ? pattern.reduce((s, v) => s + v, 0) * unit : 0;
+  for (;;) {
+    if (!pattern || patternOn(pattern, unit, i % period)) R.stamp(x0, y0, pw, c);
+    if (x0 === x1 && y0 === y1) break;
+    const e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+    i++;
+  }
+}
+
+function patternOn(pattern, unit, at) {
+  let edge = 0;
+  for (let k = 0; k < pattern.length; k++) {
+    edge += pattern[k] * unit;
+    if (at < edge) return k % 2 === 0;
+  }
+  return false;
+}
+
+// A long line cut to the area grown by its pen before it is stepped (Liang–Barsky).
+function clippedLine(R, a, b, pw, pattern, c) {
+  const m = pw + 2, xmin = -m, ymin = -m, xmax = R.w + m, ymax = R.h + m;
+  const dx = b.x - a.x, dy = b.y - a.y;
+  let t0 = 0, t1 = 1;
+  const edges = [[-dx, a.x - xmin], [dx, xmax - a.x], [-dy, a.y - ymin], [dy, ymax - a.y]];
+  for (const [p, q] of edges) {
+    if (p === 0) { if (q < 0) return; continue; }
+    const t = q / p;
+    if (p < 0) { if (t > t1) return; if (t > t0) t0 = t; }
+    else { if (t < t0) return; if (t < t1) t1 = t; }
+  }
+  line(R, { x: a.x + t0 * dx, y: a.y + t0 * dy }, { x: a.x + t1 * dx, y: a.y + t1 * dy }, pw, pattern, c);
+}
+
+// A circle of radius rp about c (device pixels): the disc in `fill` when given, then the ring of
+// the pen's width in `c`; an arc keeps the ring between the angles, counter-clockwise on screen.
+function circle(R, cx, cy, rp, pw, c, fill, arc) {
+  const reach = rp + pw / 2 + 1;
+  const l = Math.max(0, Math.floor(cx - reach)), r = Math.min(R.w - 1, Math.ceil(cx + reach));
+  const t = Math.max(0, Math.floor(cy - reach)), b = Math.min(R.h - 1, Math.ceil(cy + reach));
+  const inner = Math.max(0, rp - pw / 2), outer = rp + pw / 2;
+  const inner2 = inner * inner, outer2 = outer * outer, rp2 = rp * rp;
+  const twoPi = 2 * Math.PI;
+  for (let y = t; y <= b; y++) {
+    const ey = y + 0.5 - cy;
+    for (let x = l; x <= r; x++) {
+      const ex = x + 0.5 - cx, d2 = ex * ex + ey * ey;
+      if (fill !== null && !arc && d2 <= rp2) R.px[y * R.w + x] = fill;
+      if (d2 >= inner2 && d2 <= outer2) {
+        if (arc) {
+          let a = Math.atan2(-ey, ex) - arc.start;
+          a -= Math.floor(a / twoPi) * twoPi;
+          if (a > arc.span) continue;
+        }
+        R.px[y * R.w + x] = c;
+      }
+    }
+  }
+}
+
+/// Paints a surface of the state onto the canvas at the device pixel ratio.
+export function paintSurface(canvas, surface, fields, dpr) {
+  const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
+  const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+  if (canvas.width !== w) canvas.width = w;
+  if (canvas.height !== h) canvas.height = h;
+  canvas.style.width = `${cssW}px`;
+  canvas.style.height = `${cssH}px`;
+  const ctx = canvas.getContext('2d');
+  ctx.imageSmoothingEnabled = false;
+  const R = new Raster(ctx, w, h, surface.background);
+  const f = surface.frame;
+  const perX = f.width !== 0 ? cssW / f.width : 0;
+  const perY = f.height !== 0 ? cssH / f.height : 0;
+  // Logical pixels, as the core's frame gives them, and device pixels.
+  const logical = (x, y) => ({ x: clampPixel((x - f.left) * perX), y: clampPixel((y - f.top) * perY) });
+  const device = (x, y) => { const p = logical(x, y); return { x: p.x * dpr, y: p.y * dpr }; };
+  const read = opReader(fields);
+
+  for (const raw of surface.ops) {
+    const op = read(raw);
+    if (op.kind === OP.Cls) continue;
+    const coords = [op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end];
+    if (coords.some((v) => v === null)) continue;
+    const colour = pixelOf(op.colour);
+    if (op.kind === OP.Print) {
+      const p = logical(op.x1, op.y1);
+      text(R, op.text, cssFont(op.font, op.fontSize, op.bold, dpr), op.colour,
+           Math.round(p.x * dpr), Math.round(p.y * dpr));
+      continue;
+    }
+    const pw = Math.max(1, op.width) * dpr;
+    switch (op.kind) {
+      case OP.Line: {
+        const pattern = op.width === 1 ? PATTERNS[op.style] ?? null : null;
+        line(R, device(op.x1, op.y1), device(op.x2, op.y2), pw, pattern, colour);
+        break;
+      }
+      case OP.Box: {
+        // The whole logical pixels the box covers, grown by half the width (the core's
+        // UserFrame::boxPixels), each dpr device pixels wide.
+        const a = logical(op.x1, op.y1), b = logical(op.x2, op.y2);
+        const grow = Math.floor(op.width / 2);
+        const l = Math.floor(Math.min(a.x, b.x)) - grow, r = Math.floor(Math.max(a.x, b.x)) + grow;
+        const t = Math.floor(Math.min(a.y, b.y)) - grow, btm = Math.floor(Math.max(a.y, b.y)) + grow;
+        R.fillRect(Math.round(l * dpr), Math.round(t * dpr), Math.round((r + 1) * dpr) - 1,
+                   Math.round((btm + 1) * dpr) - 1, colour);
+        break;
+      }
+      case OP.Circle: {
+        const c = device(op.x1, op.y1);
+        const rp = Math.min(Math.abs(op.radius * perX), PIXEL_LIMIT) * dpr;
+        let arc = null;
+        if (op.arc) {
+          let span = (op.end - op.start) % (2 * Math.PI);
+          if (span <= 0) span += 2 * Math.PI;
+          arc = { start: op.start, span };
+        }
+        circle(R, c.x, c.y, rp, pw, colour, op.filled && !op.arc ? pixelOf(op.fillColour) : null, arc);
+        break;
+      }
+      case OP.PSet: {
+        const p = logical(op.x1, op.y1);
+        if (op.width <= 1) {
+          const x = Math.floor(p.x), y = Math.floor(p.y);
+          R.fillRect(Math.round(x * dpr), Math.round(y * dpr), Math.round((x + 1) * dpr) - 1,
+                     Math.round((y + 1) * dpr) - 1, colour);
+        } else {
+          const r = (op.width / 2) * dpr, cx = p.x * dpr, cy = p.y * dpr;
+          for (let y = Math.floor(cy - r); y <= Math.ceil(cy + r); y++)
+            for (let x = Math.floor(cx - r); x <= Math.ceil(cx + r); x++) {
+              const ex = x + 0.5 - cx, ey = y + 0.5 - cy;
+              if (ex * ex + ey * ey <= r * r) R.set(x, y, colour);
+            }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  ctx.putImageData(R.image, 0, 0);
+}
