@@ -34,15 +34,16 @@ const SCREEN = { width: 1920, height: 1080 };
 // Two colours are the same within this many levels in each channel: the page and the desktop
 // work out the shades of the screen's band each by itself, and differ by a level here and there.
 const COLOUR_TOLERANCE = 24;
-// At most this share of the desktop picture's pixels may have no pixel of the same colour at or
-// beside the place they come to on the page. The page's client area is shorter than the
-// desktop's by the caption bar, so rows come one pixel higher or lower after the scaling, and
-// the neighbours take that up; what stays is where the two rasterisers part: the phase of the
-// dotted lines' dots and a few pixels of the source's edge (28 pixels, 0.005 %, when this was
-// written; the scene has no text, so no smoothed glyphs either). The obstacle, the scene's
-// smallest part, is about 130 pixels (0.025 %), the screen about 520 (0.1 %), the filled source
-// about 5000 (1 %): 0.02 % (104 pixels) lets the rasterisers part as they do and catches any of
-// these lost or moved.
+// At most this share of either picture's pixels may have no pixel of the same colour at or beside
+// the place they come to on the other. The page's client area is shorter than the desktop's by
+// the caption bar, so rows come one pixel higher or lower after the scaling, and the neighbours
+// take that up; what stays is where the two rasterisers part: the phase of the dotted lines' dots
+// and a few pixels of the source's edge (28 of the desktop's pixels, 0.005 %, and 53 of the
+// page's, 0.011 %, when this was written; the scene has no text, so no smoothed glyphs either).
+// The obstacle, the scene's smallest part, is about 130 pixels (0.025 %), the screen about 520
+// (0.1 %), the filled source about 5000 (1 %): 0.02 % (104 pixels) lets the rasterisers part as
+// they do and catches any of these lost, moved or drawn twice. A dotted line drawn solid stays
+// within the neighbours: the styles are the operations' tests' to check.
 const MAX_DIFFERING_SHARE = 0.0002;
 // The drawing's extent (the box of the pixels that are not the background) on the page, scaled
 // to the desktop's size, lies within this many pixels of the desktop's on each side.
@@ -125,32 +126,32 @@ function decodePng(page, file) {
 
 const rgbaOf = (image) => ({ ...image, data: Buffer.from(image.rgba, 'base64') });
 
-// Compares the page's drawing with the desktop's picture: each pixel of the picture against the
-// page's pixel at the same place scaled to the page's size and its eight neighbours.
-function compare(golden, web) {
-  const gw = golden.width, gh = golden.height, ww = web.width, wh = web.height;
+// Compares two pictures of one drawing, maybe of two sizes: each pixel of `from` against the
+// pixel of `to` at the same place scaled to its size and that pixel's eight neighbours. Counts
+// the pixels unlike the one at their place and those with no pixel alike at or beside it.
+function compare(from, to) {
+  const fw = from.width, fh = from.height, tw = to.width, th = to.height;
   const at = (w, x, y) => 4 * (y * w + x);
-  const same = (a, i, b, j) => Math.abs(a[i] - b[j]) <= COLOUR_TOLERANCE
+  const a = from.data, b = to.data;
+  const same = (i, j) => Math.abs(a[i] - b[j]) <= COLOUR_TOLERANCE
     && Math.abs(a[i + 1] - b[j + 1]) <= COLOUR_TOLERANCE && Math.abs(a[i + 2] - b[j + 2]) <= COLOUR_TOLERANCE;
   let exact = 0, beyondNeighbours = 0;
-  for (let y = 0; y < gh; y++) {
-    const wy = Math.min(wh - 1, Math.floor(((y + 0.5) * wh) / gh));
-    for (let x = 0; x < gw; x++) {
-      const wx = Math.min(ww - 1, Math.floor(((x + 0.5) * ww) / gw));
-      const g = at(gw, x, y);
-      const w = at(ww, wx, wy);
-      if (golden.data[g] !== web.data[w] || golden.data[g + 1] !== web.data[w + 1]
-          || golden.data[g + 2] !== web.data[w + 2]) exact++;
+  for (let y = 0; y < fh; y++) {
+    const ty = Math.min(th - 1, Math.floor(((y + 0.5) * th) / fh));
+    for (let x = 0; x < fw; x++) {
+      const tx = Math.min(tw - 1, Math.floor(((x + 0.5) * tw) / fw));
+      const i = at(fw, x, y), j = at(tw, tx, ty);
+      if (a[i] !== b[j] || a[i + 1] !== b[j + 1] || a[i + 2] !== b[j + 2]) exact++;
       let found = false;
       for (let dy = -1; dy <= 1 && !found; dy++)
         for (let dx = -1; dx <= 1 && !found; dx++) {
-          const nx = wx + dx, ny = wy + dy;
-          if (nx >= 0 && ny >= 0 && nx < ww && ny < wh) found = same(golden.data, g, web.data, at(ww, nx, ny));
+          const nx = tx + dx, ny = ty + dy;
+          if (nx >= 0 && ny >= 0 && nx < tw && ny < th) found = same(i, at(tw, nx, ny));
         }
       if (!found) beyondNeighbours++;
     }
   }
-  return { pixels: gw * gh, exact, beyondNeighbours };
+  return { pixels: fw * fh, exact, beyondNeighbours };
 }
 
 // The box of the pixels that differ from the corner's colour, scaled to a size.
@@ -244,11 +245,16 @@ async function againstDesktop(page) {
   `the window is the desktop's ${golden.width} × ${golden.height}, its drawing that less the ${bar}-pixel caption bar`);
   if (web.width !== golden.width || web.height !== golden.height)
     console.log('     the sizes differ: the page\'s drawing is compared scaled to the desktop\'s size');
-  const r = compare(golden, web);
-  const pct = (n) => `${((100 * n) / r.pixels).toFixed(3)} %`;
-  console.log(`     pixels unlike the desktop's at the scaled place: ${r.exact} (${pct(r.exact)}); `
-    + `with no pixel alike at or beside it: ${r.beyondNeighbours} (${pct(r.beyondNeighbours)})`);
-  check(r.beyondNeighbours <= MAX_DIFFERING_SHARE * r.pixels,
+  // Both ways: what the desktop drew is on the page, and what the page drew is on the desktop.
+  let worst = 0;
+  for (const [what, r] of [['the desktop\'s on the page', compare(golden, web)],
+    ['the page\'s on the desktop', compare(web, golden)]]) {
+    const pct = (n) => `${((100 * n) / r.pixels).toFixed(3)} %`;
+    console.log(`     pixels of ${what} unlike the pixel at their scaled place: ${r.exact} (${pct(r.exact)}); `
+      + `with no pixel alike at or beside it: ${r.beyondNeighbours} (${pct(r.beyondNeighbours)})`);
+    worst = Math.max(worst, r.beyondNeighbours / r.pixels);
+  }
+  check(worst <= MAX_DIFFERING_SHARE,
     `the cylindrical drawing after CALCULATIONS is the desktop's within ${100 * MAX_DIFFERING_SHARE} % of its pixels`);
   const g = extentOf(golden, golden.width, golden.height);
   const w = extentOf(web, golden.width, golden.height);
@@ -312,8 +318,10 @@ async function reversedBar(page) {
   await page.mouse.click((trough.x + thumb.x) / 2, trough.y + trough.height / 2);
   check((await text(page, label)) === 'X=4' && (await value()) === '4',
     `the trough left of the thumb moves the X bar a page (5) towards its Min: ${await text(page, label)}`);
+  const paged = Number(await value());
   await page.click(`${bar} .arrow.dec`);
-  check((await text(page, label)) === 'X=5', `the left arrow moves the X bar one step towards its Min: ${await text(page, label)}`);
+  check(Number(await value()) === paged + 1 && (await text(page, label)) === `X=${paged + 1}`.replace('-', '\u2212'),
+    `the left arrow moves the X bar one step towards its Min: ${await text(page, label)}`);
 }
 
 async function draggedThumb(page) {
