@@ -266,7 +266,6 @@ async function againstDesktop(page) {
     writeFileSync(path.join(opt.out, 'apotelesma.rgba'), web.data);
     console.log(`     the page's drawing: ${path.join(opt.out, 'apotelesma.rgba')} (${web.width} × ${web.height} RGBA)`);
   }
-  return before.hash;
 }
 
 async function zoomAndBack(page) {
