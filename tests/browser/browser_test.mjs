@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition driven in a real Chromium as a user drives it: the page loads and CONTINUE
+// shows the four windows with their drawings; a reversed bar's arrows and trough move its value
+// and its label; a dragged thumb moves the scene before the release; CALCULATIONS, ZOOM, BACK and
+// Escape change the view; ?lang=el speaks Greek; and the cylindrical window's drawing after
+// CALCULATIONS is the desktop program's picture of the same scene (tests/golden/).
+//   node browser_test.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
+//        --source <source tree> --out <folder for the pictures of a failure>
+//
+// Names in this file (transliterated Greek):
+//   eisagogiki    εισαγωγική   "introduction": the first window
+//   apotelesma    αποτέλεσμα   "result": the cylindrical-sources window
+//   grafiki       γραφική      "graph": the graph window; linearsource, diagrlinear: the linear
+//                               source's window and its diagram
+//   aktina        ακτίνα       the sources' radius bar;  xkentro  x κέντρο  the sources' x bar
+import { createRequire } from 'node:module';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+const { values: opt } = parseArgs({
+  options: {
+    url: { type: 'string' }, chromium: { type: 'string' }, modules: { type: 'string' },
+    source: { type: 'string' }, out: { type: 'string' },
+  },
+});
+const { chromium } = createRequire(path.join(opt.modules, 'package.json'))('playwright-core');
+
+// The desktop's picture of the standard view after CALCULATIONS, made on a 1920 × 1080 screen at
+// a device pixel ratio of 1, where each window has a quarter of the screen as its client area.
+const GOLDEN = 'tests/golden/standard-apotelesma.png';
+const SCREEN = { width: 1920, height: 1080 };
+
+// Two colours are the same within this many levels in each channel: the page and the desktop
+// work out the shades of the screen's band each by itself, and differ by a level here and there.
+const COLOUR_TOLERANCE = 24;
+// At most this share of either picture's pixels may have no pixel of the same colour at or beside
+// the place they come to on the other. The page's client area is shorter than the desktop's by
+// the caption bar, so rows come one pixel higher or lower after the scaling, and the neighbours
+// take that up; what stays is where the two rasterisers part: the phase of the dotted lines' dots
+// and a few pixels of the source's edge (28 of the desktop's pixels, 0.005 %, and 53 of the
+// page's, 0.011 %, when this was written; the scene has no text, so no smoothed glyphs either).
+// The obstacle, the scene's smallest part, is about 130 pixels (0.025 %), the screen about 520
+// (0.1 %), the filled source about 5000 (1 %): 0.02 % (104 pixels) lets the rasterisers part as
+// they do and catches any of these lost, moved or drawn twice. A dotted line drawn solid stays
+// within the neighbours: the styles are the operations' tests' to check.
+const MAX_DIFFERING_SHARE = 0.0002;
+// The drawing's extent (the box of the pixels that are not the background) on the page, scaled
+// to the desktop's size, lies within this many pixels of the desktop's on each side.
+const MAX_EXTENT_SHIFT = 2;
+
+// The cylindrical-sources window's controls by their place among the window's controls as
+// created, as the page names them.
+const ZOOM = 1, BACK = 2, CALCULATIONS = 3, AKTINA = 9, XKENTRO = 10;
+const X_LABEL = 16, R_LABEL = 17;
+const FOUR_WINDOWS = ['apotelesma', 'grafiki', 'linearsource', 'diagrlinear'];
+// A drawing that is not blank has at least this many pixels other than its background: a line
+// across the window.
+const MIN_DRAWN_PIXELS = 500;
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+const windowOf = (name) => `section.window[data-name="${name}"]`;
+const control = (index) => `${windowOf('apotelesma')} .ctl[data-index="${index}"]`;
+
+// The Greek of a text in a context, as translations/skiafoto_el.ts has it.
+function greekOf(context, source) {
+  const ts = readFileSync(path.join(opt.source, 'translations/skiafoto_el.ts'), 'utf8');
+  const unescape = (s) => s.replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, '<')
+    .replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  for (const block of ts.split('<context>')) {
+    if (!block.includes(`<name>${context}</name>`)) continue;
+    for (const m of block.matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g))
+      if (unescape(m[1]) === source) return unescape(m[2]);
+  }
+  throw new Error(`no Greek for ${context} "${source}"`);
+}
+
+// A window's drawing as the page painted it: its size, a hash of its pixels, its background
+// (its commonest colour) and how many pixels are not the background; with `pixels`, the RGBA
+// bytes too.
+function surfaceOf(page, name, pixels = false) {
+  return page.evaluate(([selector, withPixels]) => {
+    const canvas = document.querySelector(selector);
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const px = new Uint32Array(data.buffer);
+    const counts = new Map();
+    let hash = 2166136261;
+    for (const v of px) {
+      hash = Math.imul(hash ^ v, 16777619) >>> 0;
+      counts.set(v, (counts.get(v) || 0) + 1);
+    }
+    let background = 0, most = -1;
+    for (const [v, n] of counts) if (n > most) [background, most] = [v, n];
+    const result = { width: canvas.width, height: canvas.height, hash, drawn: px.length - most };
+    if (withPixels) {
+      let s = '';
+      const bytes = new Uint8Array(data.buffer);
+      for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+      result.rgba = btoa(s);
+    }
+    result.background = background;
+    return result;
+  }, [`${windowOf(name)} canvas.surface`, pixels]);
+}
+
+// A PNG's pixels, decoded by the browser.
+function decodePng(page, file) {
+  return page.evaluate(async (b64) => {
+    const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(bitmap, 0, 0);
+    const bytes = new Uint8Array(ctx.getImageData(0, 0, bitmap.width, bitmap.height).data.buffer);
+    let s = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { width: bitmap.width, height: bitmap.height, rgba: btoa(s) };
+  }, readFileSync(file).toString('base64'));
+}
+
+const rgbaOf = (image) => ({ ...image, data: Buffer.from(image.rgba, 'base64') });
+
+// Compares two pictures of one drawing, maybe of two sizes: each pixel of `from` against the
+// pixel of `to` at the same place scaled to its size and that pixel's eight neighbours. Counts
+// the pixels unlike the one at their place and those with no pixel alike at or beside it.
+function compare(from, to) {
+  const fw = from.width, fh = from.height, tw = to.width, th = to.height;
+  const at = (w, x, y) => 4 * (y * w + x);
+  const a = from.data, b = to.data;
+  const same = (i, j) => Math.abs(a[i] - b[j]) <= COLOUR_TOLERANCE
+    && Math.abs(a[i + 1] - b[j + 1]) <= COLOUR_TOLERANCE && Math.abs(a[i + 2] - b[j + 2]) <= COLOUR_TOLERANCE;
+  let exact = 0, beyondNeighbours = 0;
+  for (let y = 0; y < fh; y++) {
+    const ty = Math.min(th - 1, Math.floor(((y + 0.5) * th) / fh));
+    for (let x = 0; x < fw; x++) {
+      const tx = Math.min(tw - 1, Math.floor(((x + 0.5) * tw) / fw));
+      const i = at(fw, x, y), j = at(tw, tx, ty);
+      if (a[i] !== b[j] || a[i + 1] !== b[j + 1] || a[i + 2] !== b[j + 2]) exact++;
+      let found = false;
+      for (let dy = -1; dy <= 1 && !found; dy++)
+        for (let dx = -1; dx <= 1 && !found; dx++) {
+          const nx = tx + dx, ny = ty + dy;
+          if (nx >= 0 && ny >= 0 && nx < tw && ny < th) found = same(i, at(tw, nx, ny));
+        }
+      if (!found) beyondNeighbours++;
+    }
+  }
+  return { pixels: fw * fh, exact, beyondNeighbours };
+}
+
+// The box of the pixels that differ from the corner's colour, scaled to a size.
+function extentOf(img, toWidth, toHeight) {
+  const d = img.data;
+  let left = Infinity, top = Infinity, right = -1, bottom = -1;
+  for (let y = 0; y < img.height; y++)
+    for (let x = 0; x < img.width; x++) {
+      const i = 4 * (y * img.width + x);
+      if (d[i] === d[0] && d[i + 1] === d[1] && d[i + 2] === d[2]) continue;
+      left = Math.min(left, x); right = Math.max(right, x);
+      top = Math.min(top, y); bottom = Math.max(bottom, y);
+    }
+  const sx = toWidth / img.width, sy = toHeight / img.height;
+  return [left * sx, top * sy, (right + 1) * sx, (bottom + 1) * sy].map((v) => Math.round(v * 10) / 10);
+}
+
+async function shoot(page, name) {
+  mkdirSync(opt.out, { recursive: true });
+  await page.screenshot({ path: path.join(opt.out, `${name}.png`) });
+}
+
+async function open(browser, query = '') {
+  const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  page.setDefaultTimeout(15000);
+  page.on('pageerror', (e) => check(false, `no error in the page: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error' && !/favicon|404/.test(m.text())) console.log('console:', m.text()); });
+  await page.goto(opt.url + query);
+  await page.waitForSelector('#notice', { state: 'hidden' });
+  return page;
+}
+
+// The centre of an element, on the page.
+async function centreOf(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2, box };
+}
+
+const text = (page, selector) => page.locator(selector).textContent();
+
+// Waits until a window's drawing is other than it was; false when it stays.
+async function drawingChanges(page, name, hash) {
+  try {
+    await page.waitForFunction(([selector, before]) => {
+      const canvas = document.querySelector(selector);
+      const px = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+      let h = 2166136261;
+      for (const v of px) h = Math.imul(h ^ v, 16777619) >>> 0;
+      return h !== before;
+    }, [`${windowOf(name)} canvas.surface`, hash], { timeout: 5000, polling: 50 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function fourWindows(page) {
+  await page.click(`${windowOf('eisagogiki')} button`);
+  await page.waitForSelector(windowOf('diagrlinear'), { state: 'visible' });
+  for (const name of FOUR_WINDOWS) {
+    const shown = await page.evaluate((selector) => {
+      const el = document.querySelector(selector);
+      const canvas = el && el.querySelector('canvas.surface');
+      if (!el || el.hidden || !canvas) return false;
+      const r = canvas.getBoundingClientRect();
+      // The drawing's middle is the window's own, not under another.
+      const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return r.width > 0 && r.height > 0 && top !== null && top.closest('section') === el;
+    }, windowOf(name));
+    check(shown, `CONTINUE shows the window ${name} with its drawing uncovered`);
+    const s = await surfaceOf(page, name);
+    check(s.drawn >= MIN_DRAWN_PIXELS, `the window ${name} has a drawing (${s.drawn} pixels not its background)`);
+  }
+}
+
+async function againstDesktop(page) {
+  const before = await surfaceOf(page, 'apotelesma');
+  await page.click(control(CALCULATIONS));
+  check(await drawingChanges(page, 'apotelesma', before.hash), 'CALCULATIONS draws the scene anew');
+  const web = rgbaOf(await surfaceOf(page, 'apotelesma', true));
+  const golden = rgbaOf(await decodePng(page, path.join(opt.source, GOLDEN)));
+  const outer = await page.locator(windowOf('apotelesma')).boundingBox();
+  console.log(`     the window: ${outer.width} × ${outer.height} on a ${SCREEN.width} × ${SCREEN.height} page; `
+    + `its drawing ${web.width} × ${web.height}, the desktop's ${golden.width} × ${golden.height}`);
+  // The window is the desktop's quarter of the screen, its caption bar drawn inside it: the
+  // drawing is as wide as the desktop's and shorter by the bar.
+  const bar = (await page.locator(`${windowOf('apotelesma')} .caption`).boundingBox()).height;
+  check(outer.width === golden.width && outer.height === golden.height
+    && web.width === golden.width && web.height === golden.height - bar,
+  `the window is the desktop's ${golden.width} × ${golden.height}, its drawing that less the ${bar}-pixel caption bar`);
+  if (web.width !== golden.width || web.height !== golden.height)
+    console.log('     the sizes differ: the page\'s drawing is compared scaled to the desktop\'s size');
+  // Both ways: what the desktop drew is on the page, and what the page drew is on the desktop.
+  let worst = 0;
+  for (const [what, r] of [['the desktop\'s on the page', compare(golden, web)],
+    ['the page\'s on the desktop', compare(web, golden)]]) {
+    const pct = (n) => `${((100 * n) / r.pixels).toFixed(3)} %`;
+    console.log(`     pixels of ${what} unlike the pixel at their scaled place: ${r.exact} (${pct(r.exact)}); `
+      + `with no pixel alike at or beside it: ${r.beyondNeighbours} (${pct(r.beyondNeighbours)})`);
+    worst = Math.max(worst, r.beyondNeighbours / r.pixels);
+  }
+  check(worst <= MAX_DIFFERING_SHARE,
+    `the cylindrical drawing after CALCULATIONS is the desktop's within ${100 * MAX_DIFFERING_SHARE} % of its pixels`);
+  const g = extentOf(golden, golden.width, golden.height);
+  const w = extentOf(web, golden.width, golden.height);
+  console.log(`     the drawing's extent: desktop [${g}], page scaled [${w}]`);
+  check(g.every((v, i) => Math.abs(v - w[i]) <= MAX_EXTENT_SHIFT),
+    `the drawing's extent is the desktop's within ${MAX_EXTENT_SHIFT} pixels`);
+  if (failures.length) {
+    mkdirSync(opt.out, { recursive: true });
+    writeFileSync(path.join(opt.out, 'apotelesma.rgba'), web.data);
+    console.log(`     the page's drawing: ${path.join(opt.out, 'apotelesma.rgba')} (${web.width} × ${web.height} RGBA)`);
+  }
+}
+
+async function zoomAndBack(page) {
+  const quarter = await page.locator(windowOf('apotelesma')).boundingBox();
+  const calculated = (await surfaceOf(page, 'apotelesma')).hash;
+  const whole = async () => {
+    const box = await page.locator(windowOf('apotelesma')).boundingBox();
+    return box.width === SCREEN.width && box.height === SCREEN.height;
+  };
+  await page.click(control(ZOOM));
+  check(await drawingChanges(page, 'apotelesma', calculated), 'ZOOM draws the zoomed scene');
+  check(await whole(), 'ZOOM gives the scene the whole page');
+  const zoomed = (await surfaceOf(page, 'apotelesma')).hash;
+  await page.click(control(BACK));
+  check(await drawingChanges(page, 'apotelesma', zoomed), 'BACK draws the standard view again');
+  const back = await page.locator(windowOf('apotelesma')).boundingBox();
+  check(back.width === quarter.width && back.height === quarter.height, 'BACK brings the quarter back');
+  check((await surfaceOf(page, 'apotelesma')).hash === calculated, 'BACK draws what CALCULATIONS drew');
+  check(await page.locator(windowOf('grafiki')).isVisible(), 'BACK shows the graph window again');
+
+  await page.click(control(ZOOM));
+  check(await whole(), 'ZOOM again gives the scene the whole page');
+  await page.keyboard.press('Escape');
+  check(await drawingChanges(page, 'apotelesma', zoomed), 'Escape draws the standard view again');
+  const escaped = await page.locator(windowOf('apotelesma')).boundingBox();
+  check(escaped.width === quarter.width && escaped.height === quarter.height, 'Escape brings the quarter back');
+}
+
+async function reversedBar(page) {
+  const bar = control(XKENTRO), label = control(X_LABEL);
+  // The X bar: Min 30 at the left, Max −30 at the right.
+  const range = await page.evaluate((s) => {
+    const el = document.querySelector(s);
+    return [el.getAttribute('aria-valuemin'), el.getAttribute('aria-valuemax'), el.getAttribute('aria-orientation')];
+  }, bar);
+  check(range.join() === '-30,30,horizontal', `the X bar is horizontal from −30 to 30 (${range})`);
+  const value = () => page.locator(bar).getAttribute('aria-valuenow');
+  check((await text(page, label)) === 'X=0', `the X label starts at X=0 (${await text(page, label)})`);
+
+  const before = await surfaceOf(page, 'apotelesma');
+  await page.click(`${bar} .arrow.inc`);
+  check((await text(page, label)) === 'X=\u22121' && (await value()) === '-1',
+    `the right arrow moves the X bar one step towards its Max: ${await text(page, label)}`);
+  check(await drawingChanges(page, 'apotelesma', before.hash), 'the sources move with the X bar');
+
+  // The trough left of the thumb: a page towards the Min at the left.
+  const trough = (await centreOf(page, `${bar} .trough`)).box;
+  const thumb = (await centreOf(page, `${bar} .thumb`)).box;
+  await page.mouse.click((trough.x + thumb.x) / 2, trough.y + trough.height / 2);
+  check((await text(page, label)) === 'X=4' && (await value()) === '4',
+    `the trough left of the thumb moves the X bar a page (5) towards its Min: ${await text(page, label)}`);
+  const paged = Number(await value());
+  await page.click(`${bar} .arrow.dec`);
+  check(Number(await value()) === paged + 1 && (await text(page, label)) === `X=${paged + 1}`.replace('-', '\u2212'),
+    `the left arrow moves the X bar one step towards its Min: ${await text(page, label)}`);
+}
+
+async function draggedThumb(page) {
+  const bar = control(AKTINA), thumbSelector = `${bar} .thumb`;
+  const range = await page.evaluate((s) => {
+    const el = document.querySelector(s);
+    return [el.getAttribute('aria-valuemin'), el.getAttribute('aria-valuemax')];
+  }, bar);
+  check(range.join() === '5,100', `the radius bar runs from 5 to 100 (${range})`);
+  const before = await surfaceOf(page, 'apotelesma');
+  const startValue = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  const { x, y } = await centreOf(page, thumbSelector);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + 30, y, { steps: 6 });
+  const held = await page.locator(thumbSelector).evaluate((el) => el.classList.contains('held'));
+  check(held, 'the thumb is held while dragged');
+  check(await drawingChanges(page, 'apotelesma', before.hash), 'the scene follows the dragged radius thumb before the release');
+  const dragged = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  check(dragged > startValue, `the radius grows as the thumb goes right (${startValue} → ${dragged})`);
+  await page.mouse.up();
+  const after = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  check(after === dragged, `the release keeps the radius the drag reached (${after})`);
+  check((await text(page, control(R_LABEL))) === `R=${after}`, `the R label shows it: ${await text(page, control(R_LABEL))}`);
+}
+
+async function greek(browser) {
+  const page = await open(browser, '?lang=el');
+  check((await page.evaluate(() => document.documentElement.lang)) === 'el', 'the page is Greek with ?lang=el');
+  const continueEl = greekOf('Eisagogiki', 'CONTINUE');
+  check((await text(page, `${windowOf('eisagogiki')} button`)) === continueEl,
+    `the introduction's button reads ${continueEl}`);
+  await page.click(`${windowOf('eisagogiki')} button`);
+  const caption = greekOf('Apotelesma', 'CYLINDRICAL SOURCES');
+  const shown = await text(page, `${windowOf('apotelesma')} .caption`);
+  check(/[\u0370-\u03ff]/.test(shown) && shown === caption, `the cylindrical window's caption reads ${shown}`);
+  const calculations = await text(page, control(CALCULATIONS));
+  check(calculations === greekOf('Apotelesma', ' CALCULATIONS'), `CALCULATIONS reads ${calculations.trim()}`);
+  await page.context().close();
+}
+
+async function main() {
+  const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'], headless: true });
+  console.log(`Chromium ${browser.version()}`);
+  let page;
+  try {
+    page = await open(browser);
+    const steps = [['the four windows', fourWindows], ['the desktop\'s picture', againstDesktop],
+      ['zoom and back', zoomAndBack], ['a reversed bar', reversedBar], ['a dragged thumb', draggedThumb]];
+    for (const [name, step] of steps) {
+      console.log(`-- ${name}`);
+      await step(page);
+    }
+    console.log('-- Greek');
+    await greek(browser);
+  } catch (e) {
+    check(false, `the page is driven to the end: ${e.stack || e}`);
+  }
+  if (failures.length && page) await shoot(page, 'failure').catch(() => {});
+  await browser.close();
+  if (failures.length) {
+    console.log(`${failures.length} failed; pictures in ${opt.out}`);
+    process.exit(1);
+  }
+}
+
+await main();
