@@ -9,6 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 for tool in chromium node npm emcmake em++ python3; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
+# playwright-core needs Node 20 or later; Debian 12's own Node is 18.
+node_major=$(node -p 'process.versions.node.split(".")[0]')
+[ "$node_major" -ge 20 ] || { echo "SKIP: Node $node_major is older than playwright-core needs (20)"; exit 77; }
 # Debian's chromium package, not a browser of playwright's own.
 chromium=$(command -v chromium)
 mkdir -p "$scratch"
