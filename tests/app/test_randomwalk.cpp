@@ -7,7 +7,7 @@
 // SKIAFOTO_SEED chooses another walk and SKIAFOTO_WALK_EVENTS its length.
 #include "../cylindrical/fixture.h"
 #include "handlers/eisagogiki.h"
-#include "drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "invariants.h"
 
 #include "support/scrollbar_parts.h"

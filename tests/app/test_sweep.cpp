@@ -8,7 +8,7 @@
 #include "../cylindrical/fixture.h"
 #include "handlers/apotelesma_events.h"
 #include "handlers/eisagogiki.h"
-#include "drawing_checks.h"
+#include "support/drawing_checks.h"
 #include "invariants.h"
 #include "linear/linearsource.h"
 

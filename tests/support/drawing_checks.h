@@ -23,8 +23,9 @@
 namespace testsupport {
 
 /// What the event that drew was: a build draws the band and the curves; the examined point's
-/// handler prints the light at the point.
-enum class Drawn { Redraw, Build, ExaminedPoint };
+/// handler prints the light at the point; the linear source's events leave the cylindrical
+/// sources' drawing as it stands.
+enum class Drawn { Nothing, Redraw, Build, ExaminedPoint };
 
 namespace drawing {
 
@@ -72,20 +73,23 @@ inline std::vector<DrawOp> sinceLastCls(const model::Surface &surface)
     return {ops.begin() + long(first), ops.end()};
 }
 
+inline std::string number(double v)
+{
+    return std::to_string(v);
+}
+
 inline int component(double value)
 {
     const double c = std::floor(255 * value);
     return c > 255 ? 255 : c < 0 ? 0 : int(c);
 }
 
-inline bool near(int a, int b)
-{
-    return std::abs(a - b) <= 1;
-}
-
 inline bool nearColour(model::Colour c, int r, int g, int b)
 {
-    return near(int(c & 255), r) && near(int(c >> 8 & 255), g) && near(int(c >> 16 & 255), b);
+    const auto near = [](int x, int y) {
+        return std::abs(x - y) <= 1;
+    };
+    return near(model::red(c), r) && near(model::green(c), g) && near(model::blue(c), b);
 }
 
 // The light each source gives a screen point, as the band and the curves show it.
@@ -130,8 +134,10 @@ public:
         const bool secondApart = std::fabs(s.second.y - s.one.y) > 1e-9;
         if (!s.two && secondApart)
             for (const DrawOp &op : ops)
-                if (isDiscOf(op, s.second))
+                if (isDiscOf(op, s.second)) {
                     fail("a disc for the second source, which is off");
+                    break;
+                }
 
         // The obstacle.
         bool obstacle = false;
@@ -139,7 +145,7 @@ public:
             if (op.kind == DrawOp::Line && op.x1 == 100 && op.x2 == 100) {
                 obstacle = true;
                 if (std::fabs(std::fabs(op.y1) - s.m) > 1e-9 || std::fabs(op.y1 + op.y2) > 1e-9)
-                    fail("obstacle from " + std::to_string(op.y1) + " to " + std::to_string(op.y2));
+                    fail("obstacle from " + number(op.y1) + " to " + number(op.y2));
             }
         if (!obstacle)
             fail("no obstacle");
@@ -154,8 +160,8 @@ public:
                 if (touches(op, on[i]))
                     owners.push_back(int(i));
             if (owners.empty()) {
-                fail("a line to the screen from (" + std::to_string(op.x1) + ", "
-                     + std::to_string(op.y1) + ") that touches no source");
+                fail("a line to the screen from (" + number(op.x1) + ", " + number(op.y1)
+                     + ") that touches no source");
                 continue;
             }
             // A tangent common to two touching sources, at their point of contact, belongs to
@@ -225,7 +231,7 @@ public:
                 ok = nearColour(op.colour, c, c, c);
             }
             if (!ok) {
-                fail("the band at " + std::to_string(y) + " does not follow the light there");
+                fail("the band at " + number(y) + " does not follow the light there");
                 return;
             }
         }
@@ -250,7 +256,7 @@ public:
                   for (size_t k = 0; k < list.size(); k += 41) {
                       const double y = list[k]->y1;
                       if (std::fabs(list[k]->x1 - value(y)) > 1e-9) {
-                          fail(std::string("the ") + name + " curve at " + std::to_string(y)
+                          fail(std::string("the ") + name + " curve at " + number(y)
                                + " is not the light of its source");
                           return;
                       }
@@ -298,8 +304,7 @@ public:
         const double v = s.two ? (at(s.one) + at(s.second)) / 2 : at(s.one);
         if (text->text != model::format(v, "0.00") && text->text != model::format(v + 1e-9, "0.00")
             && text->text != model::format(v - 1e-9, "0.00"))
-            fail("value " + text->text + " at the examined point, where the light is "
-                 + std::to_string(v));
+            fail("value " + text->text + " at the examined point, where the light is " + number(v));
     }
 
 private:
