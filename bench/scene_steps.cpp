@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The same builds, buttons and steps as bench_scene, on the core alone: no window on any screen,
-// every window keeping its drawing as it stands as the desktop program's do. The difference from
-// bench_scene's figures is what the desktop front end adds to a step.
+// Whole builds and redraws of the cylindrical-sources views, a button's press and a step of a
+// scroll bar, each from the control's event to the finished drawing: what one click costs the
+// user. The same steps run on the core alone (bench_core) and in the desktop program, whose
+// windows paint every operation (bench_scene): the difference is what the front end adds.
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
 #include "handlers/apotelesma_events.h"
-#include "handlers/connect.h"
-#include "handlers/eisagogiki.h"
 #include "handlers/views.h"
-#include "model/surface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,16 +140,3 @@ BENCHMARK(BM_ScrollBarStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    model::Surface::setRecordingCurrentDrawingByDefault(true);
-    handlers::connectHandlers();
-    handlers::eisagogiki_Command1_Click();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::unloadAll();
-    return 0;
-}
