@@ -5,7 +5,6 @@
 // windows paint every operation (bench_scene): the difference is what the front end adds.
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
-#include "handlers/apotelesma_events.h"
 #include "handlers/views.h"
 
 #include <benchmark/benchmark.h>

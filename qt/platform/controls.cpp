@@ -102,57 +102,9 @@ void fitCaptions(QWidget &window)
             fitCaption(*control);
 }
 
-model::Control *modelOf(const QWidget &control)
-{
-    const auto *mirror = dynamic_cast<const ControlMirror *>(&control);
-    return mirror ? &mirror->control() : nullptr;
-}
-
 QWidget *widgetOf(const model::Control &control)
 {
     return dynamic_cast<QWidget *>(control.view());
-}
-
-void place(QWidget &control, double left, double top, double width, double height)
-{
-    if (model::Control *c = modelOf(control))
-        model::place(*c, left, top, width, height);
-}
-
-double controlLeft(const QWidget &control)
-{
-    const model::Control *c = modelOf(control);
-    return c ? model::controlLeft(*c) : 0;
-}
-
-double controlTop(const QWidget &control)
-{
-    const model::Control *c = modelOf(control);
-    return c ? model::controlTop(*c) : 0;
-}
-
-void setControlLeft(QWidget &control, double left)
-{
-    if (model::Control *c = modelOf(control))
-        model::setControlLeft(*c, left);
-}
-
-void setControlTop(QWidget &control, double top)
-{
-    if (model::Control *c = modelOf(control))
-        model::setControlTop(*c, top);
-}
-
-void setControlWidth(QWidget &control, double width)
-{
-    if (model::Control *c = modelOf(control))
-        model::setControlWidth(*c, width);
-}
-
-void setControlHeight(QWidget &control, double height)
-{
-    if (model::Control *c = modelOf(control))
-        model::setControlHeight(*c, height);
 }
 
 ControlMirror::ControlMirror(QWidget &widget, model::Control &shown)

@@ -27,20 +27,6 @@ void fitCaption(QWidget &control);
 /// Fits the captions of every control of a window, once all of them are in their places.
 void fitCaptions(QWidget &window);
 
-/// Places a control's model at a rectangle of its window's current frame (twips until the
-/// window's frame is set, user units after), and the control with it. A caption that does not
-/// fit widens the control.
-void place(QWidget &control, double left, double top, double width, double height);
-/// The control's left edge, top edge, width and height in its window's current frame.
-double controlLeft(const QWidget &control);
-double controlTop(const QWidget &control);
-void setControlLeft(QWidget &control, double left);
-void setControlTop(QWidget &control, double top);
-void setControlWidth(QWidget &control, double width);
-void setControlHeight(QWidget &control, double height);
-
-/// The model control a widget shows, or nullptr for another widget.
-model::Control *modelOf(const QWidget &control);
 /// The widget that shows a model control, or nullptr when none does.
 QWidget *widgetOf(const model::Control &control);
 

@@ -190,15 +190,15 @@ TEST(Placement, ControlsFollowTheWindowsFrameWhichMovesNoControl)
     platform::Form form(QStringLiteral("test"));
     form.setDesignArea(0, 0, 4800, 3600); // 320 × 240 pixels at 96 dpi
     platform::Label label(QStringLiteral("x"), &form);
-    platform::place(label, 1440, 720, 1440, 360);
+    model::place(label.control(), 1440, 720, 1440, 360);
     EXPECT_EQ(label.geometry(), QRect(96, 48, 96, 24));
     form.scale(-100, 40, 10, -40);
     EXPECT_EQ(label.geometry(), QRect(96, 48, 96, 24));
-    platform::setControlTop(label, -12);
-    platform::setControlHeight(label, 5);
+    model::setControlTop(label.control(), -12);
+    model::setControlHeight(label.control(), 5);
     EXPECT_EQ(label.y(), 156); // (40 − (−12)) × 240/80
     EXPECT_EQ(label.height(), 15);
-    EXPECT_NEAR(platform::controlTop(label), -12, 0.5);
+    EXPECT_NEAR(model::controlTop(label.control()), -12, 0.5);
 }
 
 TEST(Windows, GeometryIsTheOuterFrameInTwips)

@@ -54,6 +54,6 @@ TEST(HighDpi, ControlsKeepTheirPlacesInTwips)
     platform::Form form(QStringLiteral("test"));
     form.setDesignArea(0, 0, 4800, 3600);
     platform::Label label(QStringLiteral("x"), &form);
-    platform::place(label, 1440, 720, 1440, 360);
+    model::place(label.control(), 1440, 720, 1440, 360);
     EXPECT_EQ(label.pos(), QPoint(96, 48)); // logical pixels, as at ratio 1
 }
