@@ -4,7 +4,8 @@
 // page's own counted in its frame, the texts come from the Greek catalogue built in, and the page
 // reaches the core through a few C functions: the start, the user's moves on a control named by
 // its window and its place among the window's controls as created, a new page size, and the
-// whole state as it stands as JSON, from which the page paints every window.
+// whole state as it stands as JSON with the drawings' operations in a table of numbers beside
+// it, from which the page paints every window.
 //
 // Names in this file: none transliterated.
 #include "catalogue.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -294,51 +296,48 @@ const char *kindName(model::Control::Kind k)
     return "";
 }
 
-// The names of a drawing operation's fields, in the order each operation lists them.
-const char *const kOpFields = R"(["kind","x1","y1","x2","y2","radius","arc","start","end","colour","filled","fillColour","width","style","text","font","fontSize","bold","serial"])";
+// A drawing's operations go to the page as numbers, not as text: each operation is kOpLength
+// doubles in one table the page reads straight from the WebAssembly memory, in the order
+// kOpFields names them. A text and its font are an index into a list written in the JSON (−1:
+// none). Writing every coordinate as decimal text and parsing it again took most of a step.
+const char *const kOpFields = R"(["kind","x1","y1","x2","y2","radius","arc","start","end","colour","filled","fillColour","width","style","fontSize","bold","serial","text"])";
+constexpr std::size_t kOpLength = 18;
+
+// The table of this state's operations, valid until the state is written again.
+std::vector<double> g_ops;
 
 void writeOps(Json &j, const model::Surface &s)
 {
+    const auto &drawing = s.drawingAsItStands();
+    j.raw("{");
+    j.key("at");
+    j.integer(static_cast<long long>(g_ops.size()));
+    j.raw(",");
+    j.key("count");
+    j.integer(static_cast<long long>(drawing.size()));
+    j.raw(",");
+    j.key("texts");
     j.raw("[");
-    bool first = true;
-    for (const model::DrawOp &op : s.drawingAsItStands()) {
-        if (!std::exchange(first, false))
+    int texts = 0;
+    for (const model::DrawOp &op : drawing) {
+        double text = -1;
+        if (!op.text.empty() || !op.font.empty()) {
+            if (texts)
+                j.raw(",");
+            j.raw("[");
+            j.string(op.text);
             j.raw(",");
-        j.raw("[");
-        j.integer(op.kind);
-        for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius}) {
-            j.raw(",");
-            j.number(v);
+            j.string(op.font);
+            j.raw("]");
+            text = texts++;
         }
-        j.raw(",");
-        j.boolean(op.arc);
-        j.raw(",");
-        j.number(op.start);
-        j.raw(",");
-        j.number(op.end);
-        j.raw(",");
-        j.integer(op.colour);
-        j.raw(",");
-        j.boolean(op.filled);
-        j.raw(",");
-        j.integer(op.fillColour);
-        j.raw(",");
-        j.integer(op.width);
-        j.raw(",");
-        j.integer(op.style);
-        j.raw(",");
-        j.string(op.text);
-        j.raw(",");
-        j.string(op.font);
-        j.raw(",");
-        j.number(op.fontSize);
-        j.raw(",");
-        j.boolean(op.bold);
-        j.raw(",");
-        j.integer(static_cast<long long>(op.serial));
-        j.raw("]");
+        g_ops.insert(g_ops.end(), {double(op.kind), op.x1, op.y1, op.x2, op.y2, op.radius,
+                                   double(op.arc), op.start, op.end, double(op.colour),
+                                   double(op.filled), double(op.fillColour), double(op.width),
+                                   double(op.style), op.fontSize, double(op.bold),
+                                   double(op.serial), text});
     }
-    j.raw("]");
+    j.raw("]}");
 }
 
 void writeSurface(Json &j, const model::Surface &s)
@@ -704,6 +703,7 @@ namespace {
 const char *writeState(bool onlyChanged)
 {
     g_onlyChanged = onlyChanged;
+    g_ops.clear();
     Json j;
     j.text.reserve(g_state.capacity());
     j.raw("{");
@@ -738,14 +738,21 @@ const char *writeState(bool onlyChanged)
             j.raw(",");
         writeForm(j, FormId(id));
     }
-    j.raw("]}");
+    j.raw("],");
+    // Where the operations' table lies in the WebAssembly memory, in bytes.
+    j.key("opTable");
+    j.integer(static_cast<long long>(reinterpret_cast<std::uintptr_t>(g_ops.data())));
+    j.raw(",");
+    j.key("opLength");
+    j.integer(static_cast<long long>(kOpLength));
+    j.raw("}");
     g_state = std::move(j.text);
     return g_state.c_str();
 }
 
 } // namespace
 
-/// The whole state as JSON (UTF-8), valid until the next call.
+/// The whole state as JSON (UTF-8) and its operations' table, both valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char *skiafoto_state()
 {
     return writeState(false);

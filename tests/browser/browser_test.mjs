@@ -21,7 +21,7 @@ import { parseArgs } from 'node:util';
 const { values: opt } = parseArgs({
   options: {
     url: { type: 'string' }, chromium: { type: 'string' }, modules: { type: 'string' },
-    source: { type: 'string' }, out: { type: 'string' },
+    source: { type: 'string' }, site: { type: 'string' }, out: { type: 'string' },
   },
 });
 const { chromium } = createRequire(path.join(opt.modules, 'package.json'))('playwright-core');

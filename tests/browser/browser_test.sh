@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# browser_test.sh <source tree> <scratch folder>: builds the site with Emscripten into the scratch
-# folder, serves it on a free port, installs playwright-core from the lock file beside this
-# script (once) and drives Debian's Chromium through the page with browser_test.mjs. Skipped (77)
-# where Chromium, Node, npm or Emscripten is missing or npm cannot reach its registry.
+# browser_test.sh <source tree> <scratch folder> [<script> [<its options>…]]: builds the site with
+# Emscripten into the scratch folder, serves it on a free port, installs playwright-core from the
+# lock file beside this script (once) and drives Debian's Chromium through the page with
+# browser_test.mjs, or with the script given (the page's benchmark). Skipped (77) where Chromium,
+# Node, npm or Emscripten is missing or npm cannot reach its registry.
 set -euo pipefail
 source_tree=$(cd "$1" && pwd) scratch=$2
 here=$(cd "$(dirname "$0")" && pwd)
+script=${3:-$here/browser_test.mjs}
+shift $(( $# < 3 ? $# : 3 ))
 for tool in chromium node npm emcmake em++ python3; do
   command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
@@ -62,5 +65,5 @@ for _ in $(seq 100); do
 done
 [ -n "$port" ] || { echo "the web server did not start"; cat "$server_log"; exit 1; }
 
-node "$here/browser_test.mjs" --url "http://127.0.0.1:$port/" --chromium "$chromium" \
-  --modules "$npm_dir" --source "$source_tree" --out "$scratch/out"
+node "$script" --url "http://127.0.0.1:$port/" --chromium "$chromium" --modules "$npm_dir" \
+  --source "$source_tree" --site "$scratch/build/site" --out "$scratch/out" "$@"

@@ -63,6 +63,7 @@ function showNotice(text, withReload) {
 let core = null; // the exported functions
 let state = null; // the last state read
 const shown = new Map(); // form id -> the elements of its window
+const opBuffers = new Map(); // a drawing (form id, or form id:control index) -> its operations
 let dpr = window.devicePixelRatio || 1;
 
 // ---- Reaching the core ----
@@ -83,8 +84,31 @@ function bind(Module) {
     release: c('release', ['number', 'number']),
     setValue: c('set_value', ['number', 'number', 'number']),
     escape: c('escape', []),
-    // The state with the drawings that changed since the last read; null for the others.
-    changes: () => JSON.parse(Module.UTF8ToString(Module._skiafoto_state_changes())),
+    // The state with the drawings that changed since the last read; null for the others. Each
+    // drawing's operations are copied out of the core's table, which the next call overwrites,
+    // into a buffer kept for that drawing.
+    changes: () => {
+      const s = JSON.parse(Module.UTF8ToString(Module._skiafoto_state_changes()));
+      const table = s.opTable / 8, n = s.opLength;
+      const take = (key, surface) => {
+        const ops = surface.ops;
+        if (!ops) return;
+        const from = table + ops.at, length = ops.count * n;
+        let kept = opBuffers.get(key);
+        if (!kept || kept.length < length) {
+          kept = new Float64Array(Math.ceil(Math.max(length, 1024) * 1.5));
+          opBuffers.set(key, kept);
+        }
+        kept.set(Module.HEAPF64.subarray(from, from + length));
+        ops.data = kept;
+      };
+      for (const f of s.forms) {
+        if (!f.loaded) continue;
+        take(f.id, f);
+        for (const c of f.controls) if (c.kind === 'picture') take(`${f.id}:${c.index}`, c);
+      }
+      return s;
+    },
   };
 }
 
@@ -182,29 +206,31 @@ function makeWindow(f) {
   return w;
 }
 
-function signature(surface) {
-  const ops = surface.ops;
-  const serial = (op) => (op ? op[op.length - 1] : -1);
-  return [surface.pixelWidth, surface.pixelHeight, dpr, surface.background, ops.length,
-    serial(ops[0]), serial(ops[ops.length - 1]), JSON.stringify(surface.frame)].join(':');
+// What a painting depends on: a drawing with the same first and last operations (each has its
+// serial number) has not changed.
+function signature(surface, s) {
+  const { data, count } = surface.ops;
+  const serial = (k) => (count > 0 ? data[k * s.opLength + s.opFields.indexOf('serial')] : -1);
+  return [surface.pixelWidth, surface.pixelHeight, dpr, surface.background, count,
+    serial(0), serial(count - 1), JSON.stringify(surface.frame)].join(':');
 }
 
 function updateWindow(w, f, s, rank) {
-  w.el.hidden = !f.visible;
+  setHidden(w.el, !f.visible);
   if (!f.visible) return;
   const [left, top, width, height] = f.outer;
-  Object.assign(w.el.style, {
+  setStyle(w.el, {
     left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
     zIndex: String(rank + 1),
   });
-  w.el.setAttribute('aria-label', f.caption);
-  w.caption.hidden = f.borderless;
-  w.caption.textContent = f.caption;
-  w.caption.style.height = `${f.captionHeight}px`;
-  Object.assign(w.client.style, {
+  setAttributes(w.el, { 'aria-label': f.caption });
+  setHidden(w.caption, f.borderless);
+  if (w.caption.textContent !== f.caption) w.caption.textContent = f.caption;
+  setStyle(w.caption, { height: `${f.captionHeight}px` });
+  setStyle(w.client, {
     top: `${f.captionHeight}px`, width: `${f.pixelWidth}px`, height: `${f.pixelHeight}px`,
   });
-  const sig = signature(f);
+  const sig = signature(f, s);
   if (sig !== w.painted) {
     paintSurface(w.canvas, f, s.opFields, dpr);
     w.painted = sig;
@@ -238,12 +264,23 @@ function fitCaptions(w, f) {
   }
 }
 
+// Writes only the styles and attributes that change: a write, even of the same value, has the
+// browser work out the page's styles and layout again, at every step of a drag.
+function setStyle(el, styles) {
+  for (const k in styles) if (el.style[k] !== styles[k]) el.style[k] = styles[k];
+}
+function setAttributes(el, attributes) {
+  for (const k in attributes) if (el.getAttribute(k) !== attributes[k]) el.setAttribute(k, attributes[k]);
+}
+function setHidden(el, hidden) {
+  if (el.hidden !== hidden) el.hidden = hidden;
+}
+
 function placeControl(el, c) {
   const [x, y, w, h] = c.rect;
-  Object.assign(el.style, { left: `${x}px`, top: `${y}px`, height: `${h}px` });
+  setStyle(el, { left: `${x}px`, top: `${y}px`, height: `${h}px`, display: c.visible ? '' : 'none' });
   if (!el.style.width) el.style.width = `${w}px`;
-  el.hidden = !c.visible;
-  el.style.display = c.visible ? '' : 'none';
+  setHidden(el, !c.visible);
   if (c.font && c.font.family && c.font.points > 0) {
     el.style.font = `${c.font.bold ? 'bold ' : ''}${c.font.points}pt "${c.font.family}", "DejaVu Serif", serif`;
   }
@@ -323,7 +360,7 @@ function makePicture(form, c) {
     el, fits: false,
     update(m, s) {
       placeControl(el, m);
-      const sig = signature(m);
+      const sig = signature(m, s);
       if (sig !== painted) {
         paintSurface(el, m, s.opFields, dpr);
         painted = sig;
@@ -358,10 +395,14 @@ function makeScrollBar(form, c) {
   const stopRepeat = () => { clearTimeout(timer); timer = 0; };
 
   const along = (v) => (model.max === model.min ? 0 : (v - model.min) / (model.max - model.min));
+  // Where the bar stands on the page, read once when a press begins: the bar does not move while
+  // it is held, and reading it at every move would have the browser lay the page out each time.
+  let barRect = null;
   const pos = (e) => {
-    const r = el.getBoundingClientRect();
+    const r = barRect || el.getBoundingClientRect();
     return horizontal ? e.clientX - r.left : e.clientY - r.top;
   };
+  el.addEventListener('pointerdown', () => { barRect = el.getBoundingClientRect(); }, true);
 
   function layout() {
     const [, , w, h] = model.rect;
@@ -373,14 +414,14 @@ function makeScrollBar(form, c) {
       Math.max(Math.min(12, troughLength), Math.round((troughLength * model.largeChange) / (range + model.largeChange))));
     const thumbAt = arrow + Math.round(along(model.value) * (troughLength - thumbLength));
     geometry = { arrow, troughLength, thumbLength, thumbAt, length };
-    const place = (node, at, len) => Object.assign(node.style, horizontal
+    const place = (node, at, len) => setStyle(node, horizontal
       ? { left: `${at}px`, top: '0px', width: `${len}px`, height: '100%' }
       : { top: `${at}px`, left: '0px', height: `${len}px`, width: '100%' });
     place(dec, 0, arrow);
     place(inc, length - arrow, arrow);
     place(trough, arrow, troughLength);
     place(thumb, thumbAt, thumbLength);
-    thumb.hidden = troughLength <= 0;
+    setHidden(thumb, troughLength <= 0);
   }
 
   // Held down, an arrow or the trough repeats its step, the trough until the thumb is under the
@@ -479,11 +520,13 @@ function makeScrollBar(form, c) {
     update(m) {
       model = m;
       placeControl(el, m);
-      el.style.width = `${m.rect[2]}px`;
+      setStyle(el, { width: `${m.rect[2]}px` });
       // The numbers the bar's label shows: its value, Min and Max times the shown scale.
-      el.setAttribute('aria-valuenow', String(m.shownValue));
-      el.setAttribute('aria-valuemin', String(Math.min(m.min, m.max) * m.shownScale));
-      el.setAttribute('aria-valuemax', String(Math.max(m.min, m.max) * m.shownScale));
+      setAttributes(el, {
+        'aria-valuenow': String(m.shownValue),
+        'aria-valuemin': String(Math.min(m.min, m.max) * m.shownScale),
+        'aria-valuemax': String(Math.max(m.min, m.max) * m.shownScale),
+      });
       layout();
     },
   };
@@ -495,9 +538,7 @@ function makeScrollBar(form, c) {
 // introduction under the windows), it goes to the cylindrical-sources window, as on the desktop.
 function keepFocus(s) {
   const a = document.activeElement;
-  const usable = a && a !== document.body && a.offsetParent !== null && !a.closest('[inert]')
-    && !a.closest('[hidden]');
-  if (usable) return;
+  if (a && a !== document.body && usable(a, s)) return;
   const target = shown.get(1);
   const f = s.forms[1];
   if (target && f.loaded && f.visible && !target.el.inert) target.el.focus({ preventScroll: true });
@@ -505,6 +546,20 @@ function keepFocus(s) {
     const first = shown.get(0).el.querySelector('button');
     (first || shown.get(0).el).focus({ preventScroll: true });
   }
+}
+
+// Whether an element can keep the focus: in a shown window that is not covered, and a control
+// the core shows and enables. Read from the state, not from the page's layout, which asking
+// would make the browser lay the page out again at every step.
+function usable(el, s) {
+  if (el.closest('dialog, .ended')) return true;
+  const section = el.closest('section.window');
+  if (!section || section.inert || section.hidden) return false;
+  const ctl = el.closest('.ctl');
+  if (!ctl) return true;
+  const f = s.forms.find((g) => g.loaded && shown.get(g.id)?.el === section);
+  const c = f && f.controls[Number(ctl.dataset.index)];
+  return Boolean(c && c.visible && c.enabled);
 }
 
 const queue = [];
@@ -600,6 +655,8 @@ async function main() {
   core.start();
   notice.hidden = true;
   refresh();
+  // When the introduction stands drawn, counted from the start of the page's loading.
+  performance.mark('skiafoto-first-drawing');
 }
 
 main();

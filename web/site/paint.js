@@ -14,15 +14,24 @@ const PATTERNS = [null, [4, 2], [1, 2], [4, 2, 1, 2], [4, 2, 1, 2, 1, 2]];
 
 const clampPixel = (v) => Math.min(PIXEL_LIMIT, Math.max(-PIXEL_LIMIT, v));
 
-function opReader(fields) {
+// The operations of a drawing: a table of numbers, `fields` of them for each, in the order
+// `fields` names them, and its texts, each an index into `texts` of [text, font].
+function opReader(fields, ops) {
   const at = Object.fromEntries(fields.map((name, i) => [name, i]));
-  return (op) => ({
-    kind: op[at.kind], x1: op[at.x1], y1: op[at.y1], x2: op[at.x2], y2: op[at.y2],
-    radius: op[at.radius], arc: op[at.arc], start: op[at.start], end: op[at.end],
-    colour: op[at.colour], filled: op[at.filled], fillColour: op[at.fillColour],
-    width: op[at.width], style: op[at.style], text: op[at.text], font: op[at.font],
-    fontSize: op[at.fontSize], bold: op[at.bold], serial: op[at.serial],
-  });
+  const n = fields.length, d = ops.data;
+  // One record, filled again for every operation read.
+  const op = {};
+  return (k) => {
+    const o = k * n, t = d[o + at.text];
+    [op.text, op.font] = t >= 0 ? ops.texts[t] : ['', ''];
+    op.kind = d[o + at.kind]; op.x1 = d[o + at.x1]; op.y1 = d[o + at.y1];
+    op.x2 = d[o + at.x2]; op.y2 = d[o + at.y2]; op.radius = d[o + at.radius];
+    op.arc = d[o + at.arc] !== 0; op.start = d[o + at.start]; op.end = d[o + at.end];
+    op.colour = d[o + at.colour]; op.filled = d[o + at.filled] !== 0;
+    op.fillColour = d[o + at.fillColour]; op.width = d[o + at.width]; op.style = d[o + at.style];
+    op.fontSize = d[o + at.fontSize]; op.bold = d[o + at.bold] !== 0;
+    return op;
+  };
 }
 
 // A colour r + 256·g + 65536·b as an opaque pixel of a little-endian RGBA buffer.
@@ -54,13 +63,22 @@ function penOf(pw) {
   return pen;
 }
 
+// The pixels of a canvas, kept with it from one painting to the next: a fresh image of a few
+// megabytes for every step of a drag costs more than all the drawing on it.
+const images = new WeakMap();
+
 class Raster {
-  constructor(ctx, w, h, background) {
-    this.ctx = ctx;
+  constructor(canvas, ctx, w, h, background) {
     this.w = w;
     this.h = h;
-    this.image = ctx.createImageData(w, h);
-    this.px = new Uint32Array(this.image.data.buffer);
+    let kept = images.get(canvas);
+    if (!kept || kept.image.width !== w || kept.image.height !== h) {
+      const image = ctx.createImageData(w, h);
+      kept = { image, px: new Uint32Array(image.data.buffer) };
+      images.set(canvas, kept);
+    }
+    this.image = kept.image;
+    this.px = kept.px;
     this.px.fill(pixelOf(background));
   }
   set(x, y, c) {
@@ -80,39 +98,58 @@ class Raster {
 }
 
 // Texts are the browser's, drawn on a scratch canvas kept in memory and laid into the pixels
-// with their top-left corner at (x, y), in their colour over what is there.
+// with their top-left corner at (x, y), in their colour over what is there. What a text covers is
+// kept per font and text: the graph's scales and captions come back at every step, and reading a
+// canvas back is the slowest part of a text.
+const TEXT_LIMIT = 4096, KEPT_TEXTS = 4000;
 let scratch = null;
-function text(R, s, font, colour, x, y) {
+const covers = new Map();
+
+function coverOf(s, font) {
+  const key = `${font}\u0000${s}`;
+  let cover = covers.get(key);
+  if (cover) return cover;
   if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
   scratch.font = font;
   const m = scratch.measureText(s);
   const size = parseFloat(font.replace(/^bold /, ''));
   const ascent = Math.ceil(m.fontBoundingBoxAscent ?? 0.93 * size);
   const descent = Math.ceil(m.fontBoundingBoxDescent ?? 0.24 * size);
-  const w = Math.min(R.w + 2, Math.ceil(m.width) + 2), h = ascent + descent + 2;
-  if (w <= 0 || x >= R.w || y >= R.h || x + w <= 0 || y + h <= 0) return;
-  const c = scratch.canvas;
-  if (c.width < w || c.height < h) {
-    c.width = Math.max(c.width, w);
-    c.height = Math.max(c.height, h);
+  const w = Math.min(TEXT_LIMIT, Math.ceil(m.width) + 2), h = Math.min(TEXT_LIMIT, ascent + descent + 2);
+  cover = { w, h, alpha: new Uint8Array(Math.max(0, w * h)) };
+  if (w > 0 && h > 0) {
+    const c = scratch.canvas;
+    if (c.width < w || c.height < h) {
+      c.width = Math.max(c.width, w);
+      c.height = Math.max(c.height, h);
+    }
+    scratch.clearRect(0, 0, w, h);
+    scratch.font = font;
+    scratch.fillStyle = '#000';
+    scratch.textBaseline = 'alphabetic';
+    scratch.fillText(s, 1, ascent + 1);
+    const rgba = scratch.getImageData(0, 0, w, h).data;
+    for (let i = 0; i < w * h; i++) cover.alpha[i] = rgba[i * 4 + 3];
   }
-  scratch.clearRect(0, 0, w, h);
-  scratch.font = font;
-  scratch.fillStyle = '#000';
-  scratch.textBaseline = 'alphabetic';
-  scratch.fillText(s, 1, ascent + 1);
-  const cover = scratch.getImageData(0, 0, w, h).data;
+  if (covers.size >= KEPT_TEXTS) covers.clear();
+  covers.set(key, cover);
+  return cover;
+}
+
+function text(R, s, font, colour, x, y) {
+  const { w, h, alpha } = coverOf(s, font);
+  if (w <= 0 || x >= R.w || y >= R.h || x + w <= 0 || y + h <= 0) return;
   const r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
+  const mix = (fg, bg, a) => Math.round(bg + ((fg - bg) * a) / 255);
   for (let j = 0; j < h; j++) {
     const py = y - 1 + j;
     if (py < 0 || py >= R.h) continue;
     for (let i = 0; i < w; i++) {
-      const px = x - 1 + i, a = cover[(j * w + i) * 4 + 3];
+      const px = x - 1 + i, a = alpha[j * w + i];
       if (a === 0 || px < 0 || px >= R.w) continue;
       const at = py * R.w + px, under = R.px[at];
-      const mix = (fg, bg) => Math.round(bg + ((fg - bg) * a) / 255);
-      R.px[at] = (0xff000000 | (mix(b, (under >> 16) & 255) << 16) | (mix(g, (under >> 8) & 255) << 8)
-        | mix(r, under & 255)) >>> 0;
+      R.px[at] = (0xff000000 | (mix(b, (under >> 16) & 255, a) << 16)
+        | (mix(g, (under >> 8) & 255, a) << 8) | mix(r, under & 255, a)) >>> 0;
     }
   }
 }
@@ -198,20 +235,21 @@ export function paintSurface(canvas, surface, fields, dpr) {
   canvas.style.height = `${cssH}px`;
   const ctx = canvas.getContext('2d');
   ctx.imageSmoothingEnabled = false;
-  const R = new Raster(ctx, w, h, surface.background);
+  const R = new Raster(canvas, ctx, w, h, surface.background);
   const f = surface.frame;
   const perX = f.width !== 0 ? cssW / f.width : 0;
   const perY = f.height !== 0 ? cssH / f.height : 0;
   // Logical pixels, as the core's frame gives them, and device pixels.
   const logical = (x, y) => ({ x: clampPixel((x - f.left) * perX), y: clampPixel((y - f.top) * perY) });
   const device = (x, y) => { const p = logical(x, y); return { x: p.x * dpr, y: p.y * dpr }; };
-  const read = opReader(fields);
+  const read = opReader(fields, surface.ops);
 
-  for (const raw of surface.ops) {
-    const op = read(raw);
+  for (let k = 0; k < surface.ops.count; k++) {
+    const op = read(k);
     if (op.kind === OP.Cls) continue;
-    const coords = [op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end];
-    if (coords.some((v) => v === null)) continue;
+    if (!(Number.isFinite(op.x1) && Number.isFinite(op.y1) && Number.isFinite(op.x2)
+          && Number.isFinite(op.y2) && Number.isFinite(op.radius) && Number.isFinite(op.start)
+          && Number.isFinite(op.end))) continue;
     const colour = pixelOf(op.colour);
     if (op.kind === OP.Print) {
       const p = logical(op.x1, op.y1);
