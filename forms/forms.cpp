@@ -147,6 +147,12 @@ Linearsource::Linearsource()
     Label4 = control<Label>(*this, std::string("Label4"), 1800, 2880, 1935, 255);
     setTabOrder(
         {diastasipigis, diastasiemp, thesiempodio, thesiothoni, Label1, Label2, Label3, Label4});
+    // Each bar's value as its label shows it: the positions left of the source negated, the
+    // half-sizes doubled.
+    thesiempodio->setShownScale(-1);
+    thesiothoni->setShownScale(-1);
+    diastasiemp->setShownScale(2);
+    diastasipigis->setShownScale(2);
 }
 
 Diagrlinear::Diagrlinear()

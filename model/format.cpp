@@ -54,4 +54,21 @@ std::string format(double value, const char *pattern)
     return shownNumber(text);
 }
 
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16 * values.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t k = std::size_t(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && k < values.size()) {
+            out += *(values.begin() + k);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 } // namespace model

@@ -6,7 +6,9 @@
 // Names in this file: none transliterated.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace model {
 
@@ -18,5 +20,9 @@ std::string format(double value, const char *pattern);
 /// A number written as data ("-12.5", "1e-05", as skiafoto-profile prints it) as the user reads
 /// it: the minus signs U+2212 and the decimal separator of the program's language.
 std::string shownNumber(const std::string &data);
+
+/// The pattern with %1, %2, … %9 replaced by the values in order (as a translated text carries
+/// them, in the order its language puts them); a place without a value stays as written.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 } // namespace model

@@ -181,7 +181,6 @@
     </message>
     <message>
         <source>; </source>
-        <comment>between clauses</comment>
         <translation>· </translation>
     </message>
 </context>
@@ -579,7 +578,6 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     </message>
     <message>
         <source>; </source>
-        <comment>between clauses</comment>
         <translation>· </translation>
     </message>
 </context>
@@ -636,6 +634,61 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     <message>
         <source>Scroll down</source>
         <translation>Κύλιση κάτω</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Loading Skiafoto…</source>
+        <translation>Φόρτωση του Skiafoto…</translation>
+    </message>
+    <message>
+        <source>This browser cannot run Skiafoto: it has no WebAssembly. Open the page in a current Firefox, Chromium, Chrome, Edge or Safari.</source>
+        <translation>Ο φυλλομετρητής δεν μπορεί να τρέξει το Skiafoto: δεν έχει WebAssembly. Ανοίξτε τη σελίδα σε έναν σύγχρονο Firefox, Chromium, Chrome, Edge ή Safari.</translation>
+    </message>
+    <message>
+        <source>Skiafoto could not be loaded</source>
+        <translation>Το Skiafoto δεν φορτώθηκε</translation>
+    </message>
+    <message>
+        <source>Check the connection and reload the page.</source>
+        <translation>Ελέγξτε τη σύνδεση και φορτώστε ξανά τη σελίδα.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Φόρτωση ξανά</translation>
+    </message>
+    <message>
+        <source>Skiafoto has ended.</source>
+        <translation>Το Skiafoto τερματίστηκε.</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Ξεκίνημα από την αρχή</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Αντιγραφή εικόνας</translation>
+    </message>
+    <message>
+        <source>Save picture as PNG</source>
+        <translation>Αποθήκευση εικόνας ως PNG</translation>
+    </message>
+    <message>
+        <source>Save picture as SVG</source>
+        <translation>Αποθήκευση εικόνας ως SVG</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Αποθήκευση δεδομένων ως CSV</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>Η εικόνα δεν αντιγράφηκε: %1</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,10 @@
 #include "forms/forms.h"
 #include "handlers/apotelesma_events.h"
 #include "handlers/connect.h"
+#include "handlers/datafiles.h"
+#include "handlers/descriptions.h"
 #include "handlers/eisagogiki.h"
+#include "handlers/readout.h"
 #include "kernel/report.h"
 #include "model/controls.h"
 #include "model/desktop.h"
@@ -222,6 +225,20 @@ template<class C> C *controlAs(int form, int index, model::Control::Kind kind)
 model::ScrollBar *barAt(int form, int index)
 {
     return controlAs<model::ScrollBar>(form, index, model::Control::ScrollBarKind);
+}
+
+// A window shown (control −1) or one of its picture boxes shown.
+const model::Surface *surfaceAt(int form, int control)
+{
+    if (form < 0 || form > int(FormId::diagrlinear) || model::programEnded())
+        return nullptr;
+    const model::Form *f = forms::formOf(FormId(form));
+    if (!f || !forms::isLoaded(FormId(form)) || !f->isVisible())
+        return nullptr;
+    if (control == -1)
+        return f;
+    auto *box = controlAs<model::PictureBox>(form, control, model::Control::PictureBoxKind);
+    return box;
 }
 
 // ---- The state as JSON ----
@@ -763,6 +780,89 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_state()
 EMSCRIPTEN_KEEPALIVE const char *skiafoto_state_changes()
 {
     return writeState(true);
+}
+
+/// The readout for the pointer resting at (x, y), in the logical pixels of a window's client
+/// area (control −1) or of one of its picture boxes (its place among the window's controls);
+/// an empty text where there is none. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_readout(int form, int control, double x, double y)
+{
+    static std::string text;
+    text.clear();
+    const model::Surface *surface = surfaceAt(form, control);
+    if (surface && std::isfinite(x) && std::isfinite(y))
+        text = handlers::readoutAt(FormId(form), *surface, {x, y});
+    return text.c_str();
+}
+
+/// What a screen reader reads, as JSON: for each window that has come into being, its name and
+/// description and those of its controls (by their place among the window's controls):
+/// [{"id", "name", "description", "controls": [{"index", "name", "description"}]}]. Valid until
+/// the next call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_descriptions()
+{
+    static std::string text;
+    Json j;
+    j.raw("[");
+    bool firstForm = true;
+    for (int id = 0; id <= int(FormId::diagrlinear) && g_started && !model::programEnded(); ++id) {
+        if (!forms::isLoaded(FormId(id)))
+            continue;
+        const auto &controls = forms::formOf(FormId(id))->createdControls();
+        const std::vector<handlers::Described> parts = handlers::described(FormId(id));
+        handlers::Described window;
+        for (const handlers::Described &part : parts)
+            if (!part.control)
+                window = part;
+        j.raw(std::exchange(firstForm, false) ? "{" : ",{");
+        j.key("id");
+        j.integer(id);
+        j.raw(",");
+        j.key("name");
+        j.string(window.name);
+        j.raw(",");
+        j.key("description");
+        j.string(window.description);
+        j.raw(",");
+        j.key("controls");
+        j.raw("[");
+        bool firstControl = true;
+        for (const handlers::Described &part : parts) {
+            const auto at = std::find(controls.begin(), controls.end(), part.control);
+            if (!part.control || at == controls.end())
+                continue;
+            j.raw(std::exchange(firstControl, false) ? "{" : ",{");
+            j.key("index");
+            j.integer(at - controls.begin());
+            j.raw(",");
+            j.key("name");
+            j.string(part.name);
+            j.raw(",");
+            j.key("description");
+            j.string(part.description);
+            j.raw("}");
+        }
+        j.raw("]}");
+    }
+    j.raw("]");
+    text = std::move(j.text);
+    return text.c_str();
+}
+
+/// The numbers behind a window's drawing as CSV: which 0 the light at each height, 1 the
+/// zones; an empty text for a window without (all but the graph and the linear diagram).
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_data(int form, int which)
+{
+    static std::string text;
+    text.clear();
+    if (!g_started || model::programEnded() || !forms::isLoaded(FormId::apotelesma)
+        || !forms::isLoaded(FormId::linearsource))
+        return text.c_str();
+    if (form == int(FormId::grafiki))
+        text = which == 0 ? handlers::cylindricalProfileCsv() : handlers::cylindricalZonesCsv();
+    else if (form == int(FormId::diagrlinear))
+        text = which == 0 ? handlers::linearProfileCsv() : handlers::linearZonesCsv();
+    return text.c_str();
 }
 
 } // extern "C"

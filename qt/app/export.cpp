@@ -6,9 +6,9 @@
 //   diagrlinear                       the linear source's diagram window
 #include "export.h"
 
+#include "handlers/datafiles.h"
 #include "platform/form.h"
 #include "shown.h"
-#include "readout.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -51,18 +51,6 @@ QString g_lastFolder;
 bool hasData(FormId id)
 {
     return id == FormId::grafiki || id == FormId::diagrlinear;
-}
-
-// Twelve-digit rows of one scene, as the command line writes them.
-template<class Scene, class Row>
-QByteArray rows(const std::string &header, const Scene &scene, Row row, double from, double to,
-                double step)
-{
-    std::string text = header;
-    const long long count = std::llround((to - from) / step);
-    for (long long i = 0; i <= count; ++i)
-        text += row(scene, from + static_cast<double>(i) * step);
-    return QByteArray::fromStdString(text);
 }
 
 QPainterPath pathOf(const DrawOp &op, const platform::Surface &s)
@@ -342,29 +330,22 @@ QByteArray svgOf(const platform::Surface &s)
 
 QByteArray cylindricalProfileCsv()
 {
-    const kernel::CylindricalScene scene = shownCylindricalScene();
-    return rows(kernel::cylindricalHeader(scene.sources.size()), scene, kernel::cylindricalRow,
-                -300, 300, 1);
+    return QByteArray::fromStdString(handlers::cylindricalProfileCsv());
 }
 
 QByteArray cylindricalZonesCsv()
 {
-    const std::vector<kernel::Zones> zones = kernel::cylindricalSceneZones(shownCylindricalScene());
-    std::string text = kernel::zonesHeader();
-    for (std::size_t k = 0; k < zones.size(); ++k)
-        text += kernel::zonesRows(k + 1, zones[k]);
-    return QByteArray::fromStdString(text);
+    return QByteArray::fromStdString(handlers::cylindricalZonesCsv());
 }
 
 QByteArray linearProfileCsv()
 {
-    return rows(kernel::linearHeader(), shownLinearScene(), kernel::linearRow, -40, 40, 0.5);
+    return QByteArray::fromStdString(handlers::linearProfileCsv());
 }
 
 QByteArray linearZonesCsv()
 {
-    return QByteArray::fromStdString(
-        kernel::zonesHeader() + kernel::zonesRows(1, kernel::linearSceneZones(shownLinearScene())));
+    return QByteArray::fromStdString(handlers::linearZonesCsv());
 }
 
 QString zonesFileFor(const QString &dataFile)

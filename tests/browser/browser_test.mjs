@@ -2,8 +2,11 @@
 // The browser edition driven in a real Chromium as a user drives it: the page loads and CONTINUE
 // shows the four windows with their drawings; a reversed bar's arrows and trough move its value
 // and its label; a dragged thumb moves the scene before the release; CALCULATIONS, ZOOM, BACK and
-// Escape change the view; ?lang=el speaks Greek; and the cylindrical window's drawing after
-// CALCULATIONS is the desktop program's picture of the same scene (tests/golden/).
+// Escape change the view; the wheel moves a bar; the pointer resting on the graph shows the
+// readout; the right button and Ctrl+S give a drawing's menu, whose items download PNG, SVG and
+// CSV; a screen reader finds names and descriptions; ?lang=el speaks Greek, the page's own
+// texts too; and the cylindrical window's drawing after CALCULATIONS is the desktop program's
+// picture of the same scene (tests/golden/).
 //   node browser_test.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
 //        --source <source tree> --out <folder for the pictures of a failure>
 //
@@ -347,6 +350,119 @@ async function draggedThumb(page) {
   check((await text(page, control(R_LABEL))) === `R=${after}`, `the R label shows it: ${await text(page, control(R_LABEL))}`);
 }
 
+// The wheel over the reversed X bar (Min 30 at the left): a notch down is a step towards the Max
+// at the right, a notch up a step back; a small turn of a smooth wheel adds up to a notch.
+async function wheel(page) {
+  const bar = control(XKENTRO);
+  const value = async () => Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  const start = await value();
+  const { x, y } = await centreOf(page, `${bar} .trough`);
+  await page.mouse.move(x, y);
+  await page.mouse.wheel(0, 100);
+  await page.waitForTimeout(100);
+  check(await value() === start - 1, `a notch down moves the X bar a step towards its Max (${start} → ${await value()})`);
+  await page.mouse.wheel(0, -40);
+  await page.mouse.wheel(0, -60);
+  await page.waitForTimeout(100);
+  check(await value() === start, `two small turns up add up to a notch back (${await value()})`);
+  check((await text(page, control(X_LABEL))) === `X=${start}`.replace('-', '\u2212'),
+    `the X label follows the wheel: ${await text(page, control(X_LABEL))}`);
+}
+
+const GRAPH_PICTURE = `${windowOf('grafiki')} canvas.ctl-picture`;
+
+// The readout where the pointer rests on the graph: the height and the light there.
+async function readout(page, words) {
+  const { x, y } = await centreOf(page, GRAPH_PICTURE);
+  await page.mouse.move(x - 20, y - 20);
+  await page.mouse.move(x, y, { steps: 4 });
+  const tip = page.locator('.readout');
+  try {
+    await tip.waitFor({ state: 'visible', timeout: 3000 });
+  } catch {
+    return check(false, 'the pointer resting on the graph shows the readout');
+  }
+  const shownText = await tip.textContent();
+  check(/^y = /.test(shownText) && words.every((w) => shownText.includes(w)),
+    `the pointer resting on the graph shows the readout: ${JSON.stringify(shownText.slice(0, 90))}…`);
+  await page.mouse.move(x, y + 40);
+  await tip.waitFor({ state: 'hidden', timeout: 3000 }).catch(() => {});
+  check(!(await tip.isVisible()), 'the readout goes when the pointer moves on');
+  return shownText;
+}
+
+// A download started by a click on one of the menu's items, as its name and its bytes.
+async function downloaded(page, item) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.locator('.menu [role="menuitem"]', { hasText: item }).click()]);
+  return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+}
+
+// The right button on the graph: its menu, whose items download the picture and the numbers.
+async function menu(page) {
+  const { x, y } = await centreOf(page, GRAPH_PICTURE);
+  await page.mouse.click(x, y, { button: 'right' });
+  const items = await page.locator('.menu [role="menuitem"]').allTextContents();
+  check(items.join('|') === 'Save picture as PNG|Save picture as SVG|Copy picture|Save data as CSV',
+    `the right button on the graph gives its menu: ${items.join(', ')}`);
+  check(await page.evaluate(() => document.activeElement?.getAttribute('role') === 'menuitem'), 'the menu\'s first item has the focus');
+  const png = await downloaded(page, 'PNG');
+  check(png.name.endsWith('.png') && png.bytes.subarray(1, 4).toString() === 'PNG' && png.bytes.length > 1000,
+    `PNG downloads the picture: ${png.name}, ${png.bytes.length} bytes`);
+  // The cylindrical window's SVG: its source, rays and shadow lines as vectors.
+  const scene = (await page.locator(`${windowOf('apotelesma')} canvas.surface`).boundingBox());
+  await page.mouse.click(scene.x + scene.width * 0.3, scene.y + scene.height * 0.85, { button: 'right' });
+  const svg = await downloaded(page, 'SVG');
+  const svgText = svg.bytes.toString();
+  const count = (tag) => (svgText.match(new RegExp(`<${tag}\\b`, 'g')) || []).length;
+  check(svg.name === 'skiafoto-apotelesma.svg' && /^<\?xml[^>]*>\s*<svg\b/.test(svgText) && count('circle') >= 1
+    && count('line') >= 6 && !/NaN|Infinity/.test(svgText),
+  `SVG downloads the cylindrical drawing as vectors: ${svg.name}, ${count('line')} lines, ${count('circle')} circles`);
+  await page.mouse.click(x, y, { button: 'right' });
+  const files = [];
+  page.on('download', async (d) => files.push({ name: d.suggestedFilename(), text: readFileSync(await d.path()).toString() }));
+  await page.locator('.menu [role="menuitem"]', { hasText: 'CSV' }).click();
+  for (let i = 0; i < 50 && files.length < 2; i++) await page.waitForTimeout(100);
+  const data = files.find((f) => !f.name.includes('zones')), zones = files.find((f) => f.name.includes('zones'));
+  check(Boolean(data && zones) && data.text.startsWith('y,photometric_1,') && data.text.trim().split('\n').length === 602
+    && zones.text.startsWith('source,zone,from,to,width'),
+  `CSV downloads the graph's numbers and zones: ${files.map((f) => `${f.name} (${f.text.length} bytes)`).join(', ')}`);
+}
+
+// Ctrl+S on a focused control gives its window's menu; Escape closes it, the focus goes back.
+async function keyboardMenu(page) {
+  const bar = `${windowOf('linearsource')} .ctl[role="scrollbar"]`;
+  await page.locator(bar).first().focus();
+  await page.keyboard.press('Control+s');
+  const shownMenu = await page.locator('.menu').isVisible();
+  check(shownMenu, 'Ctrl+S on a control of the linear source gives the window\'s menu');
+  await page.keyboard.press('ArrowDown');
+  check((await page.evaluate(() => document.activeElement?.textContent)) === 'Save picture as SVG', 'Down moves to the next item');
+  await page.keyboard.press('Escape');
+  check(!(await page.locator('.menu').count()), 'Escape closes the menu');
+  check(await page.evaluate((s) => document.activeElement === document.querySelector(s), bar),
+    'the focus goes back to the bar');
+}
+
+// What a screen reader finds: names, live descriptions, and the live region.
+async function accessible(page) {
+  const radius = control(AKTINA);
+  await page.waitForFunction((s) => document.querySelector(s).getAttribute('aria-label') === 'Radius of the sources', radius);
+  check(true, 'the radius bar is named "Radius of the sources"');
+  const scene = () => page.locator(windowOf('apotelesma')).getAttribute('aria-description');
+  const before = await scene();
+  check(/^Source of radius \d+ centred at/.test(before || ''), `the cylindrical window is described: ${before?.slice(0, 80)}…`);
+  await page.locator(radius).focus();
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(([s, b]) => document.querySelector(s).getAttribute('aria-description') !== b,
+    [windowOf('apotelesma'), before]);
+  const after = await scene();
+  check(after !== before, 'the description follows the radius');
+  const said = await page.locator('.live[aria-live="polite"]').textContent();
+  check(said === after, `the live region says the new description: ${said.slice(0, 60)}…`);
+  check((await page.locator(GRAPH_PICTURE).getAttribute('aria-label')) === 'Graph of the light along the screen',
+    'the graph\'s picture is named');
+}
+
 async function greek(browser) {
   const page = await open(browser, '?lang=el');
   check((await page.evaluate(() => document.documentElement.lang)) === 'el', 'the page is Greek with ?lang=el');
@@ -359,6 +475,14 @@ async function greek(browser) {
   check(/[\u0370-\u03ff]/.test(shown) && shown === caption, `the cylindrical window's caption reads ${shown}`);
   const calculations = await text(page, control(CALCULATIONS));
   check(calculations === greekOf('Apotelesma', ' CALCULATIONS'), `CALCULATIONS reads ${calculations.trim()}`);
+  // The page's own texts and the readout in Greek.
+  await page.click(control(CALCULATIONS));
+  const said = await readout(page, [greekOf('Readout', "  Al Haytham's ratio φ/θ ").trim()]);
+  check(/[\u0370-\u03ff]/.test(said || ''), 'the readout is Greek');
+  const { x, y } = await centreOf(page, GRAPH_PICTURE);
+  await page.mouse.click(x, y, { button: 'right' });
+  const first = await page.locator('.menu [role="menuitem"]').first().textContent();
+  check(first === greekOf('Page', 'Save picture as PNG'), `the menu is Greek: ${first}`);
   await page.context().close();
 }
 
@@ -369,7 +493,9 @@ async function main() {
   try {
     page = await open(browser);
     const steps = [['the four windows', fourWindows], ['the desktop\'s picture', againstDesktop],
-      ['zoom and back', zoomAndBack], ['a reversed bar', reversedBar], ['a dragged thumb', draggedThumb]];
+      ['zoom and back', zoomAndBack], ['a reversed bar', reversedBar], ['a dragged thumb', draggedThumb],
+      ['the wheel', wheel], ['the readout', (p) => readout(p, ["Al Haytham's ratio φ/θ"])], ['the menu', menu],
+      ['the menu by the keyboard', keyboardMenu], ['names and descriptions', accessible]];
     for (const [name, step] of steps) {
       console.log(`-- ${name}`);
       await step(page);

@@ -7,31 +7,8 @@
 // keys.
 
 import { paintSurface, cssFont } from './paint.js';
-
-const TEXTS = {
-  en: {
-    loading: 'Loading Skiafoto…',
-    noWasm: 'This browser cannot run Skiafoto: it has no WebAssembly. Open the page in a current '
-      + 'Firefox, Chromium, Chrome, Edge or Safari.',
-    failed: 'Skiafoto could not be loaded',
-    failedHint: 'Check the connection and reload the page.',
-    reload: 'Reload',
-    ended: 'Skiafoto has ended.',
-    again: 'Start again',
-    ok: 'OK',
-  },
-  el: {
-    loading: 'Φόρτωση του Skiafoto…',
-    noWasm: 'Ο φυλλομετρητής δεν μπορεί να τρέξει το Skiafoto: δεν έχει WebAssembly. Ανοίξτε τη '
-      + 'σελίδα σε έναν σύγχρονο Firefox, Chromium, Chrome, Edge ή Safari.',
-    failed: 'Το Skiafoto δεν φορτώθηκε',
-    failedHint: 'Ελέγξτε τη σύνδεση και φορτώστε ξανά τη σελίδα.',
-    reload: 'Φόρτωση ξανά',
-    ended: 'Το Skiafoto τερματίστηκε.',
-    again: 'Ξεκίνημα από την αρχή',
-    ok: 'Εντάξει',
-  },
-};
+import { GREEK } from './texts.js';
+import { attachMenu, copyPicture, menuOpen, showMenu } from './export.js';
 
 // The language: ?lang=el or ?lang=en, else the browser's first choice.
 function chooseLanguage() {
@@ -42,7 +19,8 @@ function chooseLanguage() {
 }
 
 const language = chooseLanguage();
-const T = TEXTS[language];
+// The page's own texts (web/pagetexts.h), in the page's language.
+const T = (text) => (language === 'el' && GREEK[text]) || text;
 document.documentElement.lang = language;
 
 const notice = document.getElementById('notice');
@@ -54,7 +32,7 @@ function showNotice(text, withReload) {
   notice.hidden = false;
   if (withReload && !notice.querySelector('button')) {
     const b = document.createElement('button');
-    b.textContent = T.reload;
+    b.textContent = T('Reload');
     b.addEventListener('click', () => location.reload());
     notice.append(b);
   }
@@ -84,6 +62,15 @@ function bind(Module) {
     release: c('release', ['number', 'number']),
     setValue: c('set_value', ['number', 'number', 'number']),
     escape: c('escape', []),
+    // The readout at a point of a drawing (the window's own, control −1, or a picture box), in
+    // its logical pixels; '' where there is none.
+    readout: (form, control, x, y) => (Module._skiafoto_readout
+      ? Module.UTF8ToString(Module._skiafoto_readout(form, control, x, y)) : ''),
+    // The names and descriptions of the windows and controls, as a screen reader reads them.
+    descriptions: () => (Module._skiafoto_descriptions
+      ? JSON.parse(Module.UTF8ToString(Module._skiafoto_descriptions())) : null),
+    // A drawing's numbers as CSV: which 0 the data, 1 its zones; '' for a window without.
+    data: (form, which) => (Module._skiafoto_data ? Module.UTF8ToString(Module._skiafoto_data(form, which)) : ''),
     // The state with the drawings that changed since the last read; null for the others. Each
     // drawing's operations are copied out of the core's table, which the next call overwrites,
     // into a buffer kept for that drawing.
@@ -159,6 +146,49 @@ function render(s) {
   }
   keepFocus(s);
   for (const m of s.messages) showMessage(m);
+  describeSoon();
+}
+
+// ---- What a screen reader reads ----
+
+// The names and descriptions are written anew a moment after the user's last step (a dragged
+// thumb gives many); the description of the window the user works in, when it changed, is
+// also said once in a polite live region.
+const DESCRIBE_AFTER = 250;
+let describeTimer = 0;
+const said = new Map(); // form id -> the description last said
+const live = document.createElement('div');
+live.className = 'live';
+live.setAttribute('aria-live', 'polite');
+
+function describeSoon() {
+  clearTimeout(describeTimer);
+  describeTimer = setTimeout(describe, DESCRIBE_AFTER);
+}
+
+function describe() {
+  if (!core || !state || state.ended) return;
+  const all = core.descriptions();
+  if (!all) return;
+  if (!live.isConnected) document.body.append(live);
+  for (const d of all) {
+    const w = shown.get(d.id);
+    if (!w) continue;
+    const f = state.forms[d.id];
+    setAttributes(w.el, { 'aria-label': d.name || f.caption, 'aria-description': d.description });
+    for (const c of d.controls) {
+      const control = w.controls.get(c.index);
+      if (!control || !control.named) continue;
+      const names = { 'aria-description': c.description };
+      if (c.name) names['aria-label'] = c.name;
+      setAttributes(control.named, names);
+    }
+    const active = w.el.classList.contains('active') || (d.id === 1 && !document.querySelector('section.window.active'));
+    if (active && d.description && f.visible && said.get(d.id) !== d.description) {
+      if (said.has(d.id)) live.textContent = d.description;
+      said.set(d.id, d.description);
+    }
+  }
 }
 
 function covered(r, over) {
@@ -202,6 +232,8 @@ function makeWindow(f) {
   el.addEventListener('focusin', () => {
     for (const other of shown.values()) other.el.classList.toggle('active', other === w);
   });
+  w.drawing = drawingOf(f, canvas, -1);
+  attachDrawing(canvas, w.drawing);
   shown.set(f.id, w);
   return w;
 }
@@ -223,7 +255,6 @@ function updateWindow(w, f, s, rank) {
     left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
     zIndex: String(rank + 1),
   });
-  setAttributes(w.el, { 'aria-label': f.caption });
   setHidden(w.caption, f.borderless);
   if (w.caption.textContent !== f.caption) w.caption.textContent = f.caption;
   setStyle(w.caption, { height: `${f.captionHeight}px` });
@@ -304,7 +335,7 @@ function makeButton(form, c) {
   // Space, Return and Enter click a focused button as the pointer does.
   el.addEventListener('click', () => act(() => core.press(form, c.index)));
   return {
-    el, fits: true, wraps: false,
+    el, named: el, fits: true, wraps: false,
     update(m) {
       if (el.textContent !== m.caption) el.textContent = m.caption;
       placeControl(el, m);
@@ -327,7 +358,7 @@ function makeChoice(form, c, type) {
     input.addEventListener('click', () => act(() => core.choose(form, c.index)));
   }
   return {
-    el, fits: true, wraps: true,
+    el, named: input, fits: true, wraps: true,
     update(m) {
       if (text.textContent !== m.caption) text.textContent = m.caption;
       placeControl(el, m);
@@ -354,10 +385,12 @@ function makeLabel(form, c) {
 function makePicture(form, c) {
   const el = document.createElement('canvas');
   el.className = 'ctl ctl-picture';
-  el.setAttribute('aria-hidden', 'true');
+  // A picture a screen reader reads by its name and description.
+  el.setAttribute('role', 'img');
+  attachDrawing(el, drawingOf(state.forms[form], el, c.index));
   let painted = '';
   return {
-    el, fits: false,
+    el, named: el, fits: false,
     update(m, s) {
       placeControl(el, m);
       const sig = signature(m, s);
@@ -369,9 +402,85 @@ function makePicture(form, c) {
   };
 }
 
+// ---- Drawings: the readout where the pointer rests, the menu of pictures and data ----
+
+// The windows whose numbers can be saved: the graph and the linear diagram.
+const WITH_DATA = new Set(['grafiki', 'diagrlinear']);
+
+const ui = {
+  T,
+  message: (text) => showMessage(text),
+  fields: () => state.opFields,
+};
+
+// A drawing as the menu sees it: its canvas, its surface in the state as it stands, its name
+// and, on the graph and the linear diagram, its data.
+function drawingOf(f, canvas, control) {
+  const id = f.id;
+  const surface = () => (control < 0 ? state.forms[id] : state.forms[id].controls[control]);
+  const data = WITH_DATA.has(f.name) ? () => {
+    const files = { data: core.data(id, 0), zones: core.data(id, 1) };
+    return files.data ? files : null;
+  } : null;
+  return { id, control, canvas, surface, data, name: control < 0 ? f.name : `${f.name}-${control}` };
+}
+
+// The pointer resting this long on a drawing shows its readout there.
+const REST = 500, REST_SLOP = 4;
+const tip = document.createElement('div');
+tip.className = 'readout';
+tip.setAttribute('role', 'tooltip');
+tip.hidden = true;
+let rest = null;
+
+function hideReadout() {
+  if (rest) clearTimeout(rest.timer);
+  rest = null;
+  tip.hidden = true;
+}
+
+// Shows the readout for the point of the event on the drawing; false where it has none.
+function showReadout(drawing, e) {
+  if (!core || (state && state.ended)) return false;
+  const r = drawing.canvas.getBoundingClientRect();
+  const text = core.readout(drawing.id, drawing.control, e.clientX - r.left, e.clientY - r.top);
+  if (!text) return false;
+  if (!tip.isConnected) document.body.append(tip);
+  tip.textContent = text;
+  tip.hidden = false;
+  const page = document.documentElement;
+  const x = Math.min(e.clientX + 14, page.clientWidth - tip.offsetWidth - 2);
+  const y = e.clientY + 18 + tip.offsetHeight < page.clientHeight ? e.clientY + 18 : e.clientY - tip.offsetHeight - 8;
+  tip.style.left = `${Math.max(0, x)}px`;
+  tip.style.top = `${Math.max(0, y)}px`;
+  return true;
+}
+
+function attachDrawing(canvas, drawing) {
+  attachMenu(canvas, drawing, ui, (e) => showReadout(drawing, e));
+  canvas.addEventListener('pointermove', (e) => {
+    if (e.pointerType !== 'mouse') return;
+    if (rest && Math.hypot(e.clientX - rest.x, e.clientY - rest.y) <= REST_SLOP) return;
+    hideReadout();
+    rest = { x: e.clientX, y: e.clientY, timer: setTimeout(() => showReadout(drawing, e), REST) };
+  });
+  for (const type of ['pointerleave', 'pointerdown', 'wheel']) canvas.addEventListener(type, hideReadout);
+}
+
+// The drawing of the window that has the focus, or of the one the user worked in last.
+function focusedDrawing() {
+  const section = document.activeElement && document.activeElement.closest('section.window');
+  const w = [...shown.values()].find((v) => v.el === section)
+    || [...shown.values()].find((v) => v.el.classList.contains('active') && !v.el.hidden);
+  return w && !w.el.hidden ? w.drawing : null;
+}
+
 // ---- Scroll bars ----
 
 const REPEAT_DELAY = 300, REPEAT_EVERY = 50;
+// A wheel's notch: 100 pixels in Chromium, 3 lines where the browser counts lines; at most this
+// many notches of one event are taken.
+const WHEEL_NOTCH_PIXELS = 100, WHEEL_NOTCH_LINES = 3, WHEEL_MOST_NOTCHES = 10;
 
 function makeScrollBar(form, c) {
   const el = document.createElement('div');
@@ -498,6 +607,24 @@ function makeScrollBar(form, c) {
   thumb.addEventListener('pointercancel', thumbUp);
   thumb.addEventListener('lostpointercapture', thumbUp);
 
+  // The wheel: up or left moves the thumb up or left, down or right down or right, one step of
+  // the bar's arrows for each notch, on reversed bars too. Smooth wheels and touch pads add up
+  // their small turns to whole notches.
+  let wheeled = 0;
+  el.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    const d = Math.abs(e.deltaY) >= Math.abs(e.deltaX) ? e.deltaY : e.deltaX;
+    const perNotch = [WHEEL_NOTCH_PIXELS, WHEEL_NOTCH_LINES, 1][e.deltaMode] || WHEEL_NOTCH_PIXELS;
+    if (Math.sign(d) !== Math.sign(wheeled)) wheeled = 0;
+    wheeled += d / perNotch;
+    const notches = Math.trunc(wheeled);
+    if (notches === 0) return;
+    wheeled -= notches;
+    act(() => {
+      for (let i = 0; i < Math.min(Math.abs(notches), WHEEL_MOST_NOTCHES); i++) core.arrow(form, c.index, Math.sign(notches));
+    });
+  }, { passive: false });
+
   el.addEventListener('keydown', (e) => {
     const keys = {
       ArrowLeft: () => core.arrow(form, c.index, -1),
@@ -516,7 +643,7 @@ function makeScrollBar(form, c) {
   });
 
   return {
-    el, fits: false,
+    el, named: el, fits: false,
     update(m) {
       model = m;
       placeControl(el, m);
@@ -573,7 +700,7 @@ function nextMessage() {
   d.className = 'message';
   d.innerHTML = '<div class="title">Skiafoto</div><div class="text"></div><form method="dialog"><button></button></form>';
   d.querySelector('.text').textContent = queue[0];
-  d.querySelector('button').textContent = T.ok;
+  d.querySelector('button').textContent = T('OK');
   d.addEventListener('close', () => { d.remove(); queue.shift(); nextMessage(); });
   document.body.append(d);
   if (d.showModal) d.showModal(); else { alert(queue[0]); d.close(); }
@@ -588,9 +715,9 @@ function showEnded() {
   el.className = 'ended';
   el.setAttribute('role', 'alert');
   const p = document.createElement('p');
-  p.textContent = T.ended;
+  p.textContent = T('Skiafoto has ended.');
   const again = document.createElement('button');
-  again.textContent = T.again;
+  again.textContent = T('Start again');
   again.addEventListener('click', () => location.reload());
   const languages = document.createElement('div');
   languages.className = 'languages';
@@ -609,9 +736,23 @@ function showEnded() {
 // ---- The start ----
 
 document.addEventListener('keydown', (e) => {
-  if (e.key === 'Escape' && core && !document.querySelector('dialog[open]')) {
+  hideReadout();
+  if (!core || (state && state.ended) || menuOpen() || document.querySelector('dialog[open]')) return;
+  const ctrl = (e.ctrlKey || e.metaKey) && !e.altKey;
+  const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+  if (e.key === 'Escape') {
     act(() => core.escape());
+    return;
   }
+  // Ctrl+S, the menu key and Shift+F10: the focused window's menu; Ctrl+C: its picture copied.
+  const menu = (ctrl && key === 's') || e.key === 'ContextMenu' || (e.shiftKey && e.key === 'F10');
+  if (!menu && !(ctrl && key === 'c' && !e.shiftKey)) return;
+  const drawing = focusedDrawing();
+  if (!drawing) return;
+  e.preventDefault();
+  if (!menu) return void copyPicture(drawing, ui);
+  const r = drawing.canvas.getBoundingClientRect();
+  showMenu(drawing, r.left + 8, r.top + 8, ui);
 });
 
 let resizeTimer = 0;
@@ -633,9 +774,10 @@ window.addEventListener('resize', () => {
 });
 
 async function main() {
-  showNotice(T.loading, false);
+  showNotice(T('Loading Skiafoto…'), false);
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    showNotice(T.noWasm, false);
+    showNotice(T('This browser cannot run Skiafoto: it has no WebAssembly. Open the page in a '
+      + 'current Firefox, Chromium, Chrome, Edge or Safari.'), false);
     return;
   }
   let Module;
@@ -645,7 +787,7 @@ async function main() {
   } catch (e) {
     // Emscripten's own advice to developers is left out of what the user reads.
     const why = String(e && e.message ? e.message : e).replace(/\s*Build with -s ASSERTIONS.*$/s, '');
-    showNotice(`${T.failed} (${why}). ${T.failedHint}`, true);
+    showNotice(`${T('Skiafoto could not be loaded')} (${why}). ${T('Check the connection and reload the page.')}`, true);
     return;
   }
   core = bind(Module);

@@ -309,3 +309,75 @@ export function paintSurface(canvas, surface, fields, dpr) {
   }
   ctx.putImageData(R.image, 0, 0);
 }
+
+/// The drawing as an SVG document in the surface's logical pixels: the same operations, mapped
+/// through the same frame, each a shape of its own; texts stay texts.
+export function svgOf(surface, fields) {
+  const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
+  const f = surface.frame;
+  const perX = f.width !== 0 ? cssW / f.width : 0;
+  const perY = f.height !== 0 ? cssH / f.height : 0;
+  const X = (x) => clampPixel((x - f.left) * perX), Y = (y) => clampPixel((y - f.top) * perY);
+  const n = (v) => String(Math.round(v * 100) / 100);
+  const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+  const out = [
+    '<?xml version="1.0" encoding="UTF-8"?>',
+    `<svg xmlns="http://www.w3.org/2000/svg" width="${cssW}" height="${cssH}" viewBox="0 0 ${cssW} ${cssH}">`,
+    `<rect width="${cssW}" height="${cssH}" fill="${cssColour(surface.background)}"/>`,
+  ];
+  const read = opReader(fields, surface.ops);
+  for (let k = 0; k < surface.ops.count; k++) {
+    const op = read(k);
+    if (op.kind === OP.Cls) continue;
+    if (![op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end].every(Number.isFinite)) continue;
+    const colour = cssColour(op.colour), width = Math.max(1, op.width);
+    switch (op.kind) {
+      case OP.Line: {
+        const pattern = op.width === 1 ? PATTERNS[op.style] ?? null : null;
+        const dashes = pattern ? ` stroke-dasharray="${pattern.join(' ')}"` : '';
+        out.push(`<line x1="${n(X(op.x1))}" y1="${n(Y(op.y1))}" x2="${n(X(op.x2))}" y2="${n(Y(op.y2))}" `
+          + `stroke="${colour}" stroke-width="${width}" stroke-linecap="round"${dashes}/>`);
+        break;
+      }
+      case OP.Box: {
+        const grow = Math.floor(op.width / 2);
+        const l = Math.floor(Math.min(X(op.x1), X(op.x2))) - grow, r = Math.floor(Math.max(X(op.x1), X(op.x2))) + grow;
+        const t = Math.floor(Math.min(Y(op.y1), Y(op.y2))) - grow, b = Math.floor(Math.max(Y(op.y1), Y(op.y2))) + grow;
+        out.push(`<rect x="${l}" y="${t}" width="${r - l + 1}" height="${b - t + 1}" fill="${colour}"/>`);
+        break;
+      }
+      case OP.Circle: {
+        const cx = X(op.x1), cy = Y(op.y1), rp = Math.min(Math.abs(op.radius * perX), PIXEL_LIMIT);
+        if (op.arc) {
+          let span = (op.end - op.start) % (2 * Math.PI);
+          if (span <= 0) span += 2 * Math.PI;
+          const a0 = op.start, a1 = op.start + span;
+          out.push(`<path d="M${n(cx + rp * Math.cos(a0))} ${n(cy - rp * Math.sin(a0))} A${n(rp)} ${n(rp)} 0 `
+            + `${span > Math.PI ? 1 : 0} 0 ${n(cx + rp * Math.cos(a1))} ${n(cy - rp * Math.sin(a1))}" `
+            + `fill="none" stroke="${colour}" stroke-width="${width}"/>`);
+        } else {
+          const fill = op.filled ? cssColour(op.fillColour) : 'none';
+          out.push(`<circle cx="${n(cx)}" cy="${n(cy)}" r="${n(rp)}" fill="${fill}" stroke="${colour}" stroke-width="${width}"/>`);
+        }
+        break;
+      }
+      case OP.PSet:
+        if (op.width <= 1) {
+          out.push(`<rect x="${Math.floor(X(op.x1))}" y="${Math.floor(Y(op.y1))}" width="1" height="1" fill="${colour}"/>`);
+        } else {
+          out.push(`<circle cx="${n(X(op.x1))}" cy="${n(Y(op.y1))}" r="${n(op.width / 2)}" fill="${colour}"/>`);
+        }
+        break;
+      case OP.Print: {
+        const font = cssFont(op.font, op.fontSize, op.bold);
+        out.push(`<text x="${n(X(op.x1))}" y="${n(Y(op.y1))}" dominant-baseline="text-before-edge" `
+          + `style="font: ${escape(font)}" fill="${colour}" xml:space="preserve">${escape(op.text)}</text>`);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  out.push('</svg>', '');
+  return out.join('\n');
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures and data out of the windows: a menu on each drawing (the right button, a long press
+// where the drawing has no readout, the menu key or Shift+F10, and Ctrl+S) that copies the
+// picture, downloads it as PNG or SVG and, on the graph and the linear diagram, downloads the
+// numbers behind them as CSV (the data and its zones, two files). Ctrl+C copies the picture.
+//
+// Names in this file (transliterated Greek):
+//   grafiki      γραφική   "graph": the graph window;  diagrlinear: the linear source's diagram
+
+import { svgOf } from './paint.js';
+
+/// Offers a file to the user as the browser's download, under a name.
+export function download(name, blob) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  a.hidden = true;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+}
+
+const pngOf = (canvas) => new Promise((resolve, reject) => {
+  canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png');
+});
+
+/// What a drawing offers, as [text, action] rows: `drawing` is { canvas, surface(), name, data }
+/// where surface() gives the drawing as the state has it and data() the CSV files or null.
+function actionsOf(drawing, ui) {
+  const rows = [
+    [ui.T('Save picture as PNG'), async () => download(`skiafoto-${drawing.name}.png`, await pngOf(drawing.canvas))],
+    [ui.T('Save picture as SVG'), () => download(`skiafoto-${drawing.name}.svg`,
+      new Blob([svgOf(drawing.surface(), ui.fields())], { type: 'image/svg+xml' }))],
+    [ui.T('Copy picture'), () => copyPicture(drawing, ui)],
+  ];
+  if (drawing.data) {
+    rows.push([ui.T('Save data as CSV'), () => {
+      const files = drawing.data();
+      if (!files) return;
+      download(`skiafoto-${drawing.name}.csv`, new Blob([files.data], { type: 'text/csv' }));
+      download(`skiafoto-${drawing.name}-zones.csv`, new Blob([files.zones], { type: 'text/csv' }));
+    }]);
+  }
+  return rows;
+}
+
+/// Copies the drawing's picture to the clipboard; says so when the browser refuses.
+export async function copyPicture(drawing, ui) {
+  try {
+    if (!navigator.clipboard || typeof ClipboardItem !== 'function') throw new Error('no clipboard for pictures');
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': pngOf(drawing.canvas) })]);
+  } catch (e) {
+    ui.message(ui.T('The picture could not be copied: %1').replace('%1', e && e.message ? e.message : String(e)));
+  }
+}
+
+let open = null; // the menu shown, with the element to give the focus back to
+
+function closeMenu(giveBackFocus) {
+  if (!open) return;
+  const { el, returnTo } = open;
+  open = null;
+  el.remove();
+  if (giveBackFocus && returnTo && returnTo.isConnected) returnTo.focus({ preventScroll: true });
+}
+
+/// Shows the drawing's menu at (x, y) on the page, its first item focused.
+export function showMenu(drawing, x, y, ui) {
+  closeMenu(false);
+  const returnTo = document.activeElement;
+  const el = document.createElement('div');
+  el.className = 'menu';
+  el.setAttribute('role', 'menu');
+  const items = actionsOf(drawing, ui).map(([text, run]) => {
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.setAttribute('role', 'menuitem');
+    item.tabIndex = -1;
+    item.textContent = text;
+    item.addEventListener('click', () => {
+      closeMenu(true);
+      Promise.resolve().then(run).catch((e) => ui.message(String(e && e.message ? e.message : e)));
+    });
+    el.append(item);
+    return item;
+  });
+  el.addEventListener('keydown', (e) => {
+    const at = items.indexOf(document.activeElement);
+    const move = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 }[e.key];
+    if (move !== undefined) {
+      items[(move + items.length) % items.length].focus();
+    } else if (e.key === 'Escape' || e.key === 'Tab') {
+      closeMenu(true);
+    } else {
+      return;
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  });
+  el.addEventListener('focusout', (e) => { if (!el.contains(e.relatedTarget)) closeMenu(false); });
+  document.body.append(el);
+  // Kept on the page: beside the point, or moved in from the page's right and bottom edges.
+  const w = el.offsetWidth, h = el.offsetHeight;
+  const page = document.documentElement;
+  el.style.left = `${Math.max(0, Math.min(x, page.clientWidth - w))}px`;
+  el.style.top = `${Math.max(0, Math.min(y, page.clientHeight - h))}px`;
+  open = { el, returnTo };
+  items[0].focus();
+}
+
+export const menuOpen = () => open !== null;
+
+// A finger or pen held this long without moving: the readout where the drawing has one, else the
+// menu, as the right button gives it.
+const LONG_PRESS = 600, LONG_PRESS_SLOP = 8;
+
+/// Gives a drawing its menu: the right button, a long press of a finger or pen where
+/// `longPress(event)` shows nothing else (it answers whether it showed something).
+export function attachMenu(target, drawing, ui, longPress = () => false) {
+  target.addEventListener('contextmenu', (e) => {
+    e.preventDefault();
+    // A touch's own long press is answered below.
+    if (e.pointerType === 'touch' || e.pointerType === 'pen') return;
+    showMenu(drawing, e.clientX, e.clientY, ui);
+  });
+  let press = null;
+  const cancel = () => { if (press) clearTimeout(press.timer); press = null; };
+  target.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse') return;
+    cancel();
+    const held = () => {
+      press = null;
+      if (!longPress(e)) showMenu(drawing, e.clientX, e.clientY, ui);
+    };
+    press = { x: e.clientX, y: e.clientY, timer: setTimeout(held, LONG_PRESS) };
+  });
+  target.addEventListener('pointermove', (e) => {
+    if (press && Math.hypot(e.clientX - press.x, e.clientY - press.y) > LONG_PRESS_SLOP) cancel();
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) target.addEventListener(type, cancel);
+}
