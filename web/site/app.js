@@ -422,7 +422,7 @@ function drawingOf(f, canvas, control) {
     const files = { data: core.data(id, 0), zones: core.data(id, 1) };
     return files.data ? files : null;
   } : null;
-  return { id, control, canvas, surface, data, name: control < 0 ? f.name : `${f.name}-${control}` };
+  return { id, control, canvas, surface, data, name: f.name };
 }
 
 // The pointer resting this long on a drawing shows its readout there.

@@ -37,6 +37,8 @@ function opReader(fields, ops) {
 // A colour r + 256·g + 65536·b as an opaque pixel of a little-endian RGBA buffer.
 const pixelOf = (c) => (c | 0xff000000) >>> 0;
 export const cssColour = (c) => `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
+// The same colour as #rrggbb, which every SVG viewer reads.
+const hexColour = (c) => `#${[c & 255, (c >> 8) & 255, (c >> 16) & 255].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
 
 /// The CSS font of a text in a family (empty: the window's own), points at 96 dpi, bold.
 export function cssFont(family, points, bold, scale = 1) {
@@ -105,13 +107,23 @@ const TEXT_LIMIT = 4096, KEPT_TEXTS = 4000;
 let scratch = null;
 const covers = new Map();
 
+function scratchFor(font) {
+  if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  scratch.font = font;
+  return scratch;
+}
+
+// The height of the font above its baseline, as the texts are laid in.
+function ascentOf(font) {
+  const m = scratchFor(font).measureText('Mg');
+  return Math.ceil(m.fontBoundingBoxAscent ?? 0.93 * parseFloat(font.replace(/^bold /, '')));
+}
+
 function coverOf(s, font) {
   const key = `${font}\u0000${s}`;
   let cover = covers.get(key);
   if (cover) return cover;
-  if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-  scratch.font = font;
-  const m = scratch.measureText(s);
+  const m = scratchFor(font).measureText(s);
   const size = parseFloat(font.replace(/^bold /, ''));
   const ascent = Math.ceil(m.fontBoundingBoxAscent ?? 0.93 * size);
   const descent = Math.ceil(m.fontBoundingBoxDescent ?? 0.24 * size);
@@ -323,14 +335,14 @@ export function svgOf(surface, fields) {
   const out = [
     '<?xml version="1.0" encoding="UTF-8"?>',
     `<svg xmlns="http://www.w3.org/2000/svg" width="${cssW}" height="${cssH}" viewBox="0 0 ${cssW} ${cssH}">`,
-    `<rect width="${cssW}" height="${cssH}" fill="${cssColour(surface.background)}"/>`,
+    `<rect width="${cssW}" height="${cssH}" fill="${hexColour(surface.background)}" stroke="none"/>`,
   ];
   const read = opReader(fields, surface.ops);
   for (let k = 0; k < surface.ops.count; k++) {
     const op = read(k);
     if (op.kind === OP.Cls) continue;
     if (![op.x1, op.y1, op.x2, op.y2, op.radius, op.start, op.end].every(Number.isFinite)) continue;
-    const colour = cssColour(op.colour), width = Math.max(1, op.width);
+    const colour = hexColour(op.colour), width = Math.max(1, op.width);
     switch (op.kind) {
       case OP.Line: {
         const pattern = op.width === 1 ? PATTERNS[op.style] ?? null : null;
@@ -343,7 +355,7 @@ export function svgOf(surface, fields) {
         const grow = Math.floor(op.width / 2);
         const l = Math.floor(Math.min(X(op.x1), X(op.x2))) - grow, r = Math.floor(Math.max(X(op.x1), X(op.x2))) + grow;
         const t = Math.floor(Math.min(Y(op.y1), Y(op.y2))) - grow, b = Math.floor(Math.max(Y(op.y1), Y(op.y2))) + grow;
-        out.push(`<rect x="${l}" y="${t}" width="${r - l + 1}" height="${b - t + 1}" fill="${colour}"/>`);
+        out.push(`<rect x="${l}" y="${t}" width="${r - l + 1}" height="${b - t + 1}" fill="${colour}" stroke="none"/>`);
         break;
       }
       case OP.Circle: {
@@ -356,22 +368,27 @@ export function svgOf(surface, fields) {
             + `${span > Math.PI ? 1 : 0} 0 ${n(cx + rp * Math.cos(a1))} ${n(cy - rp * Math.sin(a1))}" `
             + `fill="none" stroke="${colour}" stroke-width="${width}"/>`);
         } else {
-          const fill = op.filled ? cssColour(op.fillColour) : 'none';
+          const fill = op.filled ? hexColour(op.fillColour) : 'none';
           out.push(`<circle cx="${n(cx)}" cy="${n(cy)}" r="${n(rp)}" fill="${fill}" stroke="${colour}" stroke-width="${width}"/>`);
         }
         break;
       }
       case OP.PSet:
         if (op.width <= 1) {
-          out.push(`<rect x="${Math.floor(X(op.x1))}" y="${Math.floor(Y(op.y1))}" width="1" height="1" fill="${colour}"/>`);
+          out.push(`<rect x="${Math.floor(X(op.x1))}" y="${Math.floor(Y(op.y1))}" width="1" height="1" fill="${colour}" stroke="none"/>`);
         } else {
           out.push(`<circle cx="${n(X(op.x1))}" cy="${n(Y(op.y1))}" r="${n(op.width / 2)}" fill="${colour}"/>`);
         }
         break;
       case OP.Print: {
+        // Plain attributes and the baseline placed as the painting places it, which every SVG
+        // viewer reads alike.
         const font = cssFont(op.font, op.fontSize, op.bold);
-        out.push(`<text x="${n(X(op.x1))}" y="${n(Y(op.y1))}" dominant-baseline="text-before-edge" `
-          + `style="font: ${escape(font)}" fill="${colour}" xml:space="preserve">${escape(op.text)}</text>`);
+        const px = parseFloat(font.replace(/^bold /, ''));
+        const family = font.slice(font.indexOf('px ') + 3);
+        out.push(`<text x="${n(X(op.x1))}" y="${n(Y(op.y1) + ascentOf(font))}" font-family="${escape(family)}" `
+          + `font-size="${px}"${op.bold ? ' font-weight="bold"' : ''} fill="${colour}" `
+          + `xml:space="preserve">${escape(op.text)}</text>`);
         break;
       }
       default:
