@@ -463,6 +463,35 @@ async function accessible(page) {
     'the graph\'s picture is named');
 }
 
+// A finger: a tap on CONTINUE, and the radius thumb dragged, which moves the scene before it
+// lifts.
+async function touch(browser) {
+  const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: 1, hasTouch: true });
+  const page = await context.newPage();
+  page.setDefaultTimeout(15000);
+  page.on('pageerror', (e) => check(false, `no error in the page: ${e.message}`));
+  await page.goto(opt.url);
+  await page.waitForSelector('#notice', { state: 'hidden' });
+  const go = await centreOf(page, `${windowOf('eisagogiki')} button`);
+  await page.touchscreen.tap(go.x, go.y);
+  await page.waitForSelector(windowOf('apotelesma'), { state: 'visible' });
+  check(true, 'a tap on CONTINUE shows the windows');
+  const cdp = await context.newCDPSession(page);
+  const finger = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+  const bar = control(AKTINA);
+  const start = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  const before = await surfaceOf(page, 'apotelesma');
+  const { x, y } = await centreOf(page, `${bar} .thumb`);
+  await finger('touchStart', x, y);
+  for (let dx = 5; dx <= 30; dx += 5) await finger('touchMove', x + dx, y);
+  check(await drawingChanges(page, 'apotelesma', before.hash), 'the scene follows a finger dragging the radius thumb');
+  await finger('touchEnd', x + 30, y);
+  const after = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  check(after > start, `the finger leaves the radius larger (${start} → ${after})`);
+  await context.close();
+}
+
 async function greek(browser) {
   const page = await open(browser, '?lang=el');
   check((await page.evaluate(() => document.documentElement.lang)) === 'el', 'the page is Greek with ?lang=el');
@@ -500,6 +529,8 @@ async function main() {
       console.log(`-- ${name}`);
       await step(page);
     }
+    console.log('-- a finger');
+    await touch(browser);
     console.log('-- Greek');
     await greek(browser);
   } catch (e) {
