@@ -489,6 +489,14 @@ async function touch(browser) {
   await finger('touchEnd', x + 30, y);
   const after = Number(await page.locator(bar).getAttribute('aria-valuenow'));
   check(after > start, `the finger leaves the radius larger (${start} → ${after})`);
+  // Held still on the graph: its menu, under the readout there.
+  const graph = await centreOf(page, GRAPH_PICTURE);
+  await finger('touchStart', graph.x, graph.y);
+  await page.waitForTimeout(900);
+  await finger('touchEnd', graph.x, graph.y);
+  const heading = await page.locator('.menu .heading').textContent().catch(() => '');
+  const items = await page.locator('.menu [role="menuitem"]').count();
+  check(/^y = /.test(heading) && items === 4, `a finger held on the graph gives its menu under the readout: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
   await context.close();
 }
 

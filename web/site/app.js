@@ -280,9 +280,7 @@ function fitCaptions(w, f) {
     if (control.fitted === key) continue;
     control.fitted = key;
     const el = control.el;
-    el.classList.remove('wraps');
-    el.style.width = 'max-content';
-    const wanted = Math.ceil(el.getBoundingClientRect().width);
+    const wanted = control.measure ? control.measure(c.caption) : naturalWidth(el);
     const [x, y, , h] = c.rect;
     let room = Infinity;
     for (const o of f.controls) {
@@ -290,15 +288,51 @@ function fitCaptions(w, f) {
       if (o.rect[1] < y + h - 1 && o.rect[1] + o.rect[3] > y + 1) room = Math.min(room, o.rect[0] - x);
     }
     const width = Math.max(c.rect[2], Math.min(wanted, room));
-    el.style.width = `${width}px`;
-    if (wanted > width && control.wraps) el.classList.add('wraps');
+    setStyle(el, { width: `${width}px` });
+    el.classList.toggle('wraps', wanted > width && control.wraps);
   }
+}
+
+// An element's width on one line, as the page lays it out (which this makes the browser do).
+function naturalWidth(el) {
+  el.classList.remove('wraps');
+  setStyle(el, { width: 'max-content' });
+  return Math.ceil(el.getBoundingClientRect().width);
+}
+
+// A label's width for a caption, measured in its font without laying the page out: a label
+// whose number changes at every step of a dragged thumb asks at every step.
+const measurer = document.createElement('canvas').getContext('2d');
+function labelMeasure(el) {
+  let font = '', extra = 0, styled = null;
+  return (caption) => {
+    const now = (written.get(el) || {}).font || '';
+    if (now !== styled) [font, styled] = ['', now];
+    if (!font) {
+      const cs = getComputedStyle(el);
+      font = cs.font;
+      extra = ['paddingLeft', 'paddingRight', 'borderLeftWidth', 'borderRightWidth']
+        .reduce((sum, k) => sum + (parseFloat(cs[k]) || 0), 0);
+      if (!font) return naturalWidth(el);
+    }
+    measurer.font = font;
+    return Math.ceil(measurer.measureText(caption).width + extra);
+  };
 }
 
 // Writes only the styles and attributes that change: a write, even of the same value, has the
 // browser work out the page's styles and layout again, at every step of a drag.
+// The styles written are kept beside the element: reading them back from the element costs
+// more than the write it saves.
+const written = new WeakMap();
 function setStyle(el, styles) {
-  for (const k in styles) if (el.style[k] !== styles[k]) el.style[k] = styles[k];
+  let kept = written.get(el);
+  if (!kept) written.set(el, (kept = {}));
+  for (const k in styles) {
+    if (kept[k] === styles[k]) continue;
+    kept[k] = styles[k];
+    el.style[k] = styles[k];
+  }
 }
 function setAttributes(el, attributes) {
   for (const k in attributes) if (el.getAttribute(k) !== attributes[k]) el.setAttribute(k, attributes[k]);
@@ -310,10 +344,10 @@ function setHidden(el, hidden) {
 function placeControl(el, c) {
   const [x, y, w, h] = c.rect;
   setStyle(el, { left: `${x}px`, top: `${y}px`, height: `${h}px`, display: c.visible ? '' : 'none' });
-  if (!el.style.width) el.style.width = `${w}px`;
+  if (!(written.get(el) || {}).width) setStyle(el, { width: `${w}px` });
   setHidden(el, !c.visible);
   if (c.font && c.font.family && c.font.points > 0) {
-    el.style.font = `${c.font.bold ? 'bold ' : ''}${c.font.points}pt "${c.font.family}", "DejaVu Serif", serif`;
+    setStyle(el, { font: `${c.font.bold ? 'bold ' : ''}${c.font.points}pt "${c.font.family}", "DejaVu Serif", serif` });
   }
 }
 
@@ -372,7 +406,7 @@ function makeLabel(form, c) {
   const el = document.createElement('div');
   el.className = 'ctl ctl-label';
   return {
-    el, fits: true, wraps: false,
+    el, fits: true, wraps: false, measure: labelMeasure(el),
     update(m) {
       if (el.textContent !== m.caption) el.textContent = m.caption;
       el.classList.toggle('wraps', m.wordWrap);
@@ -439,11 +473,16 @@ function hideReadout() {
   tip.hidden = true;
 }
 
+// The readout at the point of the event on the drawing; '' where it has none.
+function readoutOf(drawing, e) {
+  if (!core || (state && state.ended)) return '';
+  const r = drawing.canvas.getBoundingClientRect();
+  return core.readout(drawing.id, drawing.control, e.clientX - r.left, e.clientY - r.top);
+}
+
 // Shows the readout for the point of the event on the drawing; false where it has none.
 function showReadout(drawing, e) {
-  if (!core || (state && state.ended)) return false;
-  const r = drawing.canvas.getBoundingClientRect();
-  const text = core.readout(drawing.id, drawing.control, e.clientX - r.left, e.clientY - r.top);
+  const text = readoutOf(drawing, e);
   if (!text) return false;
   if (!tip.isConnected) document.body.append(tip);
   tip.textContent = text;
@@ -457,7 +496,7 @@ function showReadout(drawing, e) {
 }
 
 function attachDrawing(canvas, drawing) {
-  attachMenu(canvas, drawing, ui, (e) => showReadout(drawing, e));
+  attachMenu(canvas, drawing, ui, (e) => readoutOf(drawing, e));
   canvas.addEventListener('pointermove', (e) => {
     if (e.pointerType !== 'mouse') return;
     if (rest && Math.hypot(e.clientX - rest.x, e.clientY - rest.y) <= REST_SLOP) return;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and data out of the windows: a menu on each drawing (the right button, a long press
-// where the drawing has no readout, the menu key or Shift+F10, and Ctrl+S) that copies the
-// picture, downloads it as PNG or SVG and, on the graph and the linear diagram, downloads the
-// numbers behind them as CSV (the data and its zones, two files). Ctrl+C copies the picture.
+// of a finger or a pen, the menu key or Shift+F10, and Ctrl+S) that copies the picture,
+// downloads it as PNG or SVG and, on the graph and the linear diagram, downloads the numbers
+// behind them as CSV (the data and its zones, two files). Ctrl+C copies the picture.
 //
 // Names in this file (transliterated Greek):
 //   grafiki      γραφική   "graph": the graph window;  diagrlinear: the linear source's diagram
@@ -65,13 +65,22 @@ function closeMenu(giveBackFocus) {
   if (giveBackFocus && returnTo && returnTo.isConnected) returnTo.focus({ preventScroll: true });
 }
 
-/// Shows the drawing's menu at (x, y) on the page, its first item focused.
-export function showMenu(drawing, x, y, ui) {
+/// Shows the drawing's menu at (x, y) on the page, its first item focused; a heading, when
+/// given, stands above the items (the readout where a finger was held).
+export function showMenu(drawing, x, y, ui, heading = '') {
   closeMenu(false);
   const returnTo = document.activeElement;
   const el = document.createElement('div');
   el.className = 'menu';
   el.setAttribute('role', 'menu');
+  if (heading) {
+    const head = document.createElement('div');
+    head.className = 'heading';
+    head.id = 'menu-heading';
+    head.textContent = heading;
+    el.setAttribute('aria-describedby', head.id);
+    el.append(head);
+  }
   const items = actionsOf(drawing, ui).map(([text, run]) => {
     const item = document.createElement('button');
     item.type = 'button';
@@ -111,13 +120,13 @@ export function showMenu(drawing, x, y, ui) {
 
 export const menuOpen = () => open !== null;
 
-// A finger or pen held this long without moving: the readout where the drawing has one, else the
-// menu, as the right button gives it.
+// A finger or pen held this long without moving: the menu, as the right button gives it, under
+// the readout where the drawing has one there.
 const LONG_PRESS = 600, LONG_PRESS_SLOP = 8;
 
-/// Gives a drawing its menu: the right button, a long press of a finger or pen where
-/// `longPress(event)` shows nothing else (it answers whether it showed something).
-export function attachMenu(target, drawing, ui, longPress = () => false) {
+/// Gives a drawing its menu: the right button, or a long press of a finger or pen, the menu then
+/// headed by `readoutAt(event)` (the readout at that point, or '').
+export function attachMenu(target, drawing, ui, readoutAt = () => '') {
   target.addEventListener('contextmenu', (e) => {
     e.preventDefault();
     // A touch's own long press is answered below.
@@ -131,7 +140,7 @@ export function attachMenu(target, drawing, ui, longPress = () => false) {
     cancel();
     const held = () => {
       press = null;
-      if (!longPress(e)) showMenu(drawing, e.clientX, e.clientY, ui);
+      showMenu(drawing, e.clientX, e.clientY, ui, readoutAt(e));
     };
     press = { x: e.clientX, y: e.clientY, timer: setTimeout(held, LONG_PRESS) };
   });

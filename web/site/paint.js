@@ -66,7 +66,8 @@ function penOf(pw) {
 }
 
 // The pixels of a canvas, kept with it from one painting to the next: a fresh image of a few
-// megabytes for every step of a drag costs more than all the drawing on it.
+// megabytes for every step of a drag costs more than all the drawing on it. Only the box of the
+// pixels drawn is erased and handed to the canvas: what the last painting drew and this one draws.
 const images = new WeakMap();
 
 class Raster {
@@ -74,21 +75,56 @@ class Raster {
     this.w = w;
     this.h = h;
     let kept = images.get(canvas);
-    if (!kept || kept.image.width !== w || kept.image.height !== h) {
-      const image = ctx.createImageData(w, h);
-      kept = { image, px: new Uint32Array(image.data.buffer) };
+    if (!kept || kept.image.width !== w || kept.image.height !== h || kept.background !== background) {
+      const image = kept && kept.image.width === w && kept.image.height === h ? kept.image : ctx.createImageData(w, h);
+      kept = { image, px: new Uint32Array(image.data.buffer), background, drawn: null };
       images.set(canvas, kept);
+      kept.px.fill(pixelOf(background));
+    } else if (kept.drawn) {
+      const d = kept.drawn;
+      for (let y = d.t; y <= d.b; y++) kept.px.fill(pixelOf(background), y * w + d.l, y * w + d.r + 1);
     }
+    this.kept = kept;
     this.image = kept.image;
     this.px = kept.px;
-    this.px.fill(pixelOf(background));
+    this.l = w; this.t = h; this.r = -1; this.b = -1;
+  }
+  // Marks the box (whole pixels, inclusive, within the image) as drawn.
+  touch(l, t, r, b) {
+    if (l < this.l) this.l = l;
+    if (t < this.t) this.t = t;
+    if (r > this.r) this.r = r;
+    if (b > this.b) this.b = b;
+  }
+  // Hands what changed to the canvas: everything the first time, else the box of what the last
+  // painting drew and this one drew.
+  flush(ctx) {
+    const last = this.kept.drawn;
+    const now = this.r >= this.l ? { l: this.l, t: this.t, r: this.r, b: this.b } : null;
+    const first = !this.kept.shown;
+    this.kept.drawn = now;
+    this.kept.shown = true;
+    if (first) return ctx.putImageData(this.image, 0, 0);
+    const boxes = [last, now].filter(Boolean);
+    if (!boxes.length) return undefined;
+    const l = Math.min(...boxes.map((d) => d.l)), t = Math.min(...boxes.map((d) => d.t));
+    const r = Math.max(...boxes.map((d) => d.r)), b = Math.max(...boxes.map((d) => d.b));
+    return ctx.putImageData(this.image, 0, 0, l, t, r - l + 1, b - t + 1);
   }
   set(x, y, c) {
-    if (x >= 0 && y >= 0 && x < this.w && y < this.h) this.px[y * this.w + x] = c;
+    if (x >= 0 && y >= 0 && x < this.w && y < this.h) {
+      this.px[y * this.w + x] = c;
+      if (x < this.l) this.l = x;
+      if (x > this.r) this.r = x;
+      if (y < this.t) this.t = y;
+      if (y > this.b) this.b = y;
+    }
   }
   fillRect(x0, y0, x1, y1, c) {
     const l = Math.max(0, x0), r = Math.min(this.w - 1, x1);
     const t = Math.max(0, y0), b = Math.min(this.h - 1, y1);
+    if (l > r || t > b) return;
+    this.touch(l, t, r, b);
     for (let y = t; y <= b; y++) this.px.fill(c, y * this.w + l, y * this.w + r + 1);
   }
   // A round pen of `pw` device pixels at the pixel (x, y).
@@ -151,6 +187,7 @@ function coverOf(s, font) {
 function text(R, s, font, colour, x, y) {
   const { w, h, alpha } = coverOf(s, font);
   if (w <= 0 || x >= R.w || y >= R.h || x + w <= 0 || y + h <= 0) return;
+  R.touch(Math.max(0, x - 1), Math.max(0, y - 1), Math.min(R.w - 1, x + w - 2), Math.min(R.h - 1, y + h - 2));
   const r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
   const mix = (fg, bg, a) => Math.round(bg + ((fg - bg) * a) / 255);
   for (let j = 0; j < h; j++) {
@@ -217,6 +254,8 @@ function circle(R, cx, cy, rp, pw, c, fill, arc) {
   const reach = rp + pw / 2 + 1;
   const l = Math.max(0, Math.floor(cx - reach)), r = Math.min(R.w - 1, Math.ceil(cx + reach));
   const t = Math.max(0, Math.floor(cy - reach)), b = Math.min(R.h - 1, Math.ceil(cy + reach));
+  if (l > r || t > b) return;
+  R.touch(l, t, r, b);
   const inner = Math.max(0, rp - pw / 2), outer = rp + pw / 2;
   const inner2 = inner * inner, outer2 = outer * outer, rp2 = rp * rp;
   const twoPi = 2 * Math.PI;
@@ -319,7 +358,7 @@ export function paintSurface(canvas, surface, fields, dpr) {
         break;
     }
   }
-  ctx.putImageData(R.image, 0, 0);
+  R.flush(ctx);
 }
 
 /// The drawing as an SVG document in the surface's logical pixels: the same operations, mapped
