@@ -5,6 +5,7 @@
 #include "apotelesma_events.h"
 #include "eisagogiki.h"
 #include "grafiki_events.h"
+#include "history.h"
 #include "linearsource_events.h"
 
 #include "forms/forms.h"
@@ -89,6 +90,8 @@ void connectHandlers()
         return;
     connected = true;
     forms::addCreatedHandler(connect);
+    // The steps to undo are noted after the handlers have run.
+    history().attach();
     forms::setLoadHandler(FormId::eisagogiki, eisagogiki_Form_Load);
     forms::setLoadHandler(FormId::apotelesma, apotelesma_Form_Load);
     forms::setLoadHandler(FormId::grafiki, grafiki_Form_Load);

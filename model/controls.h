@@ -28,13 +28,22 @@ public:
     {
         if (m_blocked)
             return;
+        struct Depth
+        {
+            Depth() { ++s_depth; }
+            ~Depth() { --s_depth; }
+        } depth;
         for (std::size_t i = 0; i < m_handlers.size(); ++i)
             m_handlers[i]();
     }
     /// While blocked, raising it runs nothing (code that sets a control without its handler).
     void setBlocked(bool blocked) { m_blocked = blocked; }
+    /// How many events are being raised, one within another: 1 in the handlers of the user's own
+    /// event, more in those of a control that a handler moved.
+    static int depth() { return s_depth; }
 
 private:
+    static inline int s_depth = 0;
     std::vector<std::function<void()>> m_handlers;
     bool m_blocked = false;
 };

@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+cmake_policy(VERSION 3.25)
+# Writes a C++ source that holds the lesson files, each by its name and its text.
+# cmake -DOUT=<file.cpp> -DFILES=<file|file|...> -P EmbedLessons.cmake
+string(REPLACE "|" ";" FILES "${FILES}")
+set(body "// Generated from lessons/*.skiafoto: do not edit.\n#include \"handlers/lessons.h\"\n\n")
+string(APPEND body "namespace handlers {\n\nconst std::vector<LessonFile> &lessonFiles()\n{\n")
+string(APPEND body "    static const std::vector<LessonFile> files = {\n")
+foreach(file ${FILES})
+  get_filename_component(name "${file}" NAME)
+  file(READ "${file}" text)
+  string(FIND "${text}" ")skiafoto\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${file} holds the end of a raw string")
+  endif()
+  string(APPEND body "        {\"${name}\", R\"skiafoto(${text})skiafoto\"},\n")
+endforeach()
+string(APPEND body "    };\n    return files;\n}\n\n} // namespace handlers\n")
+file(WRITE "${OUT}.new" "${body}")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")
