@@ -9,6 +9,8 @@
 //   kataskevi     κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
 //   logos         λόγος           "ratio": the field of the construction that holds φ/θ
 //   grammiki      γραμμική        "linear": the light fraction of the linear source
+#include "scene.h"
+
 #include "kernel/places.h"
 #include "kernel/profiletext.h"
 #include "kernel/report.h"
@@ -40,6 +42,7 @@ constexpr const char *kUsage =
   skiafoto-profile zones [--radius R] [--source CX,CY [--source CX,CY]] [--obstacle M]
   skiafoto-profile linear-zones [--screen S] [--obstacle-at P] [--obstacle-half H]
                                 [--source-half L]
+  skiafoto-profile --scene FILE [cylindrical|zones|linear|linear-zones]
   skiafoto-profile --help
 
 Prints the light along a screen as CSV: a header, then one row per height y, from Y0 to Y1
@@ -71,6 +74,11 @@ linear-zones cylindrical) or of the linear scene (options as for linear), withou
              (a source that touches the obstacle's line x = 100); a source reaching across
              that line is half-shadow everywhere, as the measures give it. An obstacle of
              size 0 gives the header alone.
+
+--scene      The scenes of a scene file (.skiafoto) as the program shows them when it opens
+             the file: the tables named, or all four (cylindrical, zones, linear,
+             linear-zones), an empty line between, each at its default heights. A value the
+             file leaves out takes its start value, and a line on standard error says so.
 
 Numbers are finite decimals of magnitude at most 1e9; STEP > 0, and at most 10000000 rows.
 Numbers print with 12 significant digits. Exit status: 0; 2 on bad input; 1 when standard
@@ -400,6 +408,61 @@ void linearZones(int argc, char **argv)
     put(kernel::zonesRows(1, kernel::linearSceneZones(run.scene)));
 }
 
+// A scene file's numbers and zones: the tables asked for, or all four, an empty line between.
+int fromFile(int argc, char **argv)
+{
+    const std::string_view first = argv[1];
+    int next = 2;
+    std::string path;
+    if (first == "--scene") {
+        if (argc < 3)
+            refuse("--scene: expected a scene file");
+        path = argv[2];
+        next = 3;
+    } else {
+        path = std::string(first.substr(std::strlen("--scene=")));
+    }
+    if (path.empty())
+        refuse("--scene: expected a scene file");
+    std::vector<std::string_view> tables;
+    for (int i = next; i < argc; ++i) {
+        const std::string_view t = argv[i];
+        if (t != "cylindrical" && t != "zones" && t != "linear" && t != "linear-zones")
+            refuse("--scene: unknown table '" + std::string(t)
+                   + "'; expected cylindrical, zones, linear or linear-zones");
+        tables.push_back(t);
+    }
+    if (tables.empty())
+        tables = {"cylindrical", "zones", "linear", "linear-zones"};
+    cli::FileScenes scenes;
+    std::string error;
+    if (!cli::scenesOfFile(path, scenes, error))
+        refuse(path + ": " + error);
+    for (std::size_t k = 0; k < tables.size(); ++k) {
+        if (k)
+            put("\n");
+        const std::string_view t = tables[k];
+        if (t == "cylindrical") {
+            put(kernel::cylindricalHeader(scenes.cylindrical.sources.size()));
+            for (int y = -300; y <= 300; ++y)
+                put(kernel::cylindricalRow(scenes.cylindrical, y));
+        } else if (t == "zones") {
+            put(kernel::zonesHeader());
+            const std::vector<kernel::Zones> zones = kernel::cylindricalSceneZones(scenes.cylindrical);
+            for (std::size_t s = 0; s < zones.size(); ++s)
+                put(kernel::zonesRows(s + 1, zones[s]));
+        } else if (t == "linear") {
+            put(kernel::linearHeader());
+            for (int i = 0; i <= 160; ++i)
+                put(kernel::linearRow(scenes.linear, -40 + 0.5 * i));
+        } else {
+            put(kernel::zonesHeader());
+            put(kernel::zonesRows(1, kernel::linearSceneZones(scenes.linear)));
+        }
+    }
+    return flushed();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -417,6 +480,8 @@ int main(int argc, char **argv)
     kernel::setNotifier(&notifier);
 
     const std::string_view mode = argv[1];
+    if (mode == "--scene" || mode.starts_with("--scene="))
+        return fromFile(argc, argv);
     if (mode == "cylindrical") {
         cylindrical(argc, argv);
         return flushed();

@@ -27,7 +27,7 @@ set(allowed_app app platform qt handlers cylindrical linear forms model kernel)
 set(allowed_qt ${layers})
 # The browser's front end: the core, and no Qt.
 set(allowed_web web handlers cylindrical linear forms model kernel)
-set(allowed_cli cli kernel)
+set(allowed_cli cli handlers cylindrical linear forms model kernel)
 set(unchecked tests bench)
 
 # The folders read: those of the layers and any other at the root, but for the ones left

@@ -464,17 +464,19 @@
 <context>
     <name>Main</name>
     <message>
-        <source>Usage: skiafoto [--lang en|el] [--help]
+        <source>Usage: skiafoto [--lang en|el] [--help] [SCENE.skiafoto]
 Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sources, an obstacle and a screen.
 
   --lang en|el  speak English or Greek (by default the system&apos;s language, from LANG)
   -h, --help    print this help and end
+  SCENE         a scene file to open after the introduction
 </source>
-        <translation>Χρήση: skiafoto [--lang en|el] [--help]
+        <translation>Χρήση: skiafoto [--lang en|el] [--help] [ΣΚΗΝΗ.skiafoto]
 Φως, σκιά και παρασκιά κατά τον Αλ Χάιθαμ: κυλινδρικές και γραμμική φωτεινή πηγή, ένα εμπόδιο και ένα πέτασμα.
 
   --lang en|el  αγγλικά ή ελληνικά (αλλιώς η γλώσσα του συστήματος, από το LANG)
   -h, --help    τυπώνει αυτή τη βοήθεια και τελειώνει
+  ΣΚΗΝΗ         ένα αρχείο σκηνής που ανοίγει μετά την εισαγωγή
 </translation>
     </message>
     <message>
@@ -689,6 +691,183 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     <message>
         <source>The picture could not be copied: %1</source>
         <translation>Η εικόνα δεν αντιγράφηκε: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>γραμμή %1, στήλη %2: %3</translation>
+    </message>
+    <message>
+        <source>the text goes on after the end of the value</source>
+        <translation>το κείμενο συνεχίζει μετά το τέλος της τιμής</translation>
+    </message>
+    <message>
+        <source>a value was expected</source>
+        <translation>αναμενόταν μια τιμή</translation>
+    </message>
+    <message>
+        <source>the values are nested too deep</source>
+        <translation>οι τιμές είναι φωλιασμένες πολύ βαθιά</translation>
+    </message>
+    <message>
+        <source>the text ends where a value was expected</source>
+        <translation>το κείμενο τελειώνει εκεί όπου αναμενόταν μια τιμή</translation>
+    </message>
+    <message>
+        <source>a name in quotes was expected</source>
+        <translation>αναμενόταν ένα όνομα σε εισαγωγικά</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos; was expected after the name</source>
+        <translation>αναμενόταν &apos;:&apos; μετά το όνομα</translation>
+    </message>
+    <message>
+        <source>a name comes twice in one object</source>
+        <translation>ένα όνομα εμφανίζεται δύο φορές στο ίδιο αντικείμενο</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;}&apos; was expected</source>
+        <translation>αναμενόταν &apos;,&apos; ή &apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos; or &apos;]&apos; was expected</source>
+        <translation>αναμενόταν &apos;,&apos; ή &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>four hexadecimal digits were expected after \u</source>
+        <translation>αναμένονταν τέσσερα δεκαεξαδικά ψηφία μετά το \u</translation>
+    </message>
+    <message>
+        <source>the text ends inside a string</source>
+        <translation>το κείμενο τελειώνει μέσα σε μια συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>a control character stands in a string</source>
+        <translation>ένας χαρακτήρας ελέγχου βρίσκεται μέσα σε μια συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>a surrogate pair is cut</source>
+        <translation>ένα ζεύγος υποκατάστασης είναι κομμένο</translation>
+    </message>
+    <message>
+        <source>an unknown escape stands in a string</source>
+        <translation>μια άγνωστη ακολουθία διαφυγής βρίσκεται μέσα σε μια συμβολοσειρά</translation>
+    </message>
+    <message>
+        <source>digits were expected after the decimal point</source>
+        <translation>αναμένονταν ψηφία μετά την υποδιαστολή</translation>
+    </message>
+    <message>
+        <source>digits were expected in the exponent</source>
+        <translation>αναμένονταν ψηφία στον εκθέτη</translation>
+    </message>
+    <message>
+        <source>a number is too large</source>
+        <translation>ένας αριθμός είναι πολύ μεγάλος</translation>
+    </message>
+</context>
+<context>
+    <name>SceneFile</name>
+    <message>
+        <source>&quot;%1&quot; holds a text in each language: &quot;%2&quot; is not a text.</source>
+        <translation>Το «%1» έχει ένα κείμενο για κάθε γλώσσα: το «%2» δεν είναι κείμενο.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text.</source>
+        <translation>Το «%1» δεν είναι κείμενο.</translation>
+    </message>
+    <message>
+        <source>The file is too large for a scene (%1 bytes; a scene is at most %2).</source>
+        <translation>Το αρχείο είναι πολύ μεγάλο για σκηνή (%1 byte· μια σκηνή είναι το πολύ %2).</translation>
+    </message>
+    <message>
+        <source>The file is not a scene: %1.</source>
+        <translation>Το αρχείο δεν είναι σκηνή: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Skiafoto scene.</source>
+        <translation>Το αρχείο δεν είναι σκηνή του Skiafoto.</translation>
+    </message>
+    <message>
+        <source>The scene does not say its format&apos;s version.</source>
+        <translation>Η σκηνή δεν λέει την έκδοση της μορφής της.</translation>
+    </message>
+    <message>
+        <source>The scene was saved by a newer Skiafoto (format %1; this one reads up to %2): open it there, or update Skiafoto.</source>
+        <translation>Η σκηνή αποθηκεύτηκε από νεότερο Skiafoto (μορφή %1· αυτό διαβάζει έως τη %2): ανοίξτε τη εκεί ή ενημερώστε το Skiafoto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number.</source>
+        <translation>Το «%1» δεν είναι ακέραιος αριθμός.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, beyond its bar&apos;s ends (%3 to %4).</source>
+        <translation>Το «%1» είναι %2, έξω από τα άκρα της μπάρας του (%3 έως %4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither true nor false.</source>
+        <translation>Το «%1» δεν είναι ούτε true ούτε false.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither &quot;%2&quot; nor &quot;%3&quot;.</source>
+        <translation>Το «%1» δεν είναι ούτε «%2» ούτε «%3».</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>el</translation>
+    </message>
+</context>
+<context>
+    <name>Scenes</name>
+    <message>
+        <source>Skiafoto scene (*.skiafoto)</source>
+        <translation>Σκηνή του Skiafoto (*.skiafoto)</translation>
+    </message>
+    <message>
+        <source>The scene leaves out %1: they take their start values.</source>
+        <translation>Η σκηνή παραλείπει τα %1: παίρνουν τις αρχικές τιμές τους.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Open scene…</source>
+        <translation>Άνοιγμα σκηνής…</translation>
+    </message>
+    <message>
+        <source>Save scene…</source>
+        <translation>Αποθήκευση σκηνής…</translation>
+    </message>
+    <message>
+        <source>Lessons…</source>
+        <translation>Μαθήματα…</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Δεν ανοίγει το %1: %2</translation>
+    </message>
+    <message>
+        <source>Open scene</source>
+        <translation>Άνοιγμα σκηνής</translation>
+    </message>
+    <message>
+        <source>Save scene</source>
+        <translation>Αποθήκευση σκηνής</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Μαθήματα</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include "handlers/datafiles.h"
 #include "platform/form.h"
+#include "scenes.h"
 #include "shown.h"
 
 #include <QApplication>
@@ -39,13 +40,6 @@ using platform::DrawOp;
 FileNameAsker g_asker;
 std::function<void(const QString &)> g_failureSink;
 
-void tell(const QString &text)
-{
-    if (g_failureSink)
-        g_failureSink(text);
-    else
-        platform::showMessage(text);
-}
 QString g_lastFolder;
 
 bool hasData(FormId id)
@@ -200,20 +194,6 @@ void paintDrawing(QPainter &p, const platform::Surface &s, const QRectF *clip)
 }
 
 
-QString ask(const QString &caption, const QString &filters, QString *chosenFilter)
-{
-    if (g_asker)
-        return g_asker(caption, filters, chosenFilter);
-    const QString start = g_lastFolder.isEmpty() ? QDir::homePath() : g_lastFolder;
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, start, filters,
-                                        chosenFilter);
-}
-
-void remember(const QString &path)
-{
-    g_lastFolder = QFileInfo(path).absolutePath();
-}
-
 // The window's surface that the shortcuts act on: the window as seen.
 platform::Surface &surfaceOf(FormId id)
 {
@@ -261,6 +241,7 @@ protected:
         if (hasData(m_id))
             menu.addAction(QCoreApplication::translate("Export", "Save data…"),
                            [id = m_id] { saveData(id); });
+        addSceneActions(menu);
         menu.exec(e->globalPos());
         return true;
     }
@@ -357,6 +338,32 @@ QString zonesFileFor(const QString &dataFile)
     return info.dir().filePath(base + QStringLiteral("-zones.csv"));
 }
 
+void tell(const QString &text)
+{
+    if (g_failureSink)
+        g_failureSink(text);
+    else
+        platform::showMessage(text);
+}
+
+QString askSaveFileName(const QString &caption, const QString &filters, QString *chosenFilter)
+{
+    if (g_asker)
+        return g_asker(caption, filters, chosenFilter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, lastFolder(),
+                                        filters, chosenFilter);
+}
+
+void rememberFolder(const QString &path)
+{
+    g_lastFolder = QFileInfo(path).absolutePath();
+}
+
+QString lastFolder()
+{
+    return g_lastFolder.isEmpty() ? QDir::homePath() : g_lastFolder;
+}
+
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
     return writeWholeFiles({{path, bytes}}, error);
@@ -382,7 +389,7 @@ void savePicture(const platform::Surface &s)
     const QString png = QCoreApplication::translate("Export", "PNG picture (*.png)");
     const QString svg = QCoreApplication::translate("Export", "SVG drawing (*.svg)");
     QString filter = png;
-    QString path = ask(QCoreApplication::translate("Export", "Save picture"),
+    QString path = askSaveFileName(QCoreApplication::translate("Export", "Save picture"),
                        png + QStringLiteral(";;") + svg, &filter);
     if (path.isEmpty())
         return;
@@ -390,7 +397,7 @@ void savePicture(const platform::Surface &s)
         || (filter == svg && !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive));
     if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
         path += asSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    remember(path);
+    rememberFolder(path);
     QString error;
     if (!writeWhole(path, asSvg ? svgOf(s) : pngOf(s), &error))
         tell(error);
@@ -400,13 +407,13 @@ void saveData(FormId id)
 {
     if (!hasData(id))
         return;
-    QString path = ask(QCoreApplication::translate("Export", "Save data"),
+    QString path = askSaveFileName(QCoreApplication::translate("Export", "Save data"),
                        QCoreApplication::translate("Export", "CSV table (*.csv)"), nullptr);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
         path += QStringLiteral(".csv");
-    remember(path);
+    rememberFolder(path);
     const bool cylindrical = id == FormId::grafiki;
     // Both files or neither: a failure leaves the two as they were.
     QString error;

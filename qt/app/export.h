@@ -51,6 +51,14 @@ void setFileNameAsker(FileNameAsker asker);
 
 /// Where the failures are told: a message box, or what tests install (nullptr restores the box).
 void setFailureSink(std::function<void(const QString &)> sink);
+/// Tells the user of a failure, there.
+void tell(const QString &text);
+
+/// Asks for a file to save to: the dialog in the last folder used, or what tests install.
+QString askSaveFileName(const QString &caption, const QString &filters, QString *chosenFilter);
+/// The folder of a file the user chose, where the next dialog opens; the home folder at first.
+void rememberFolder(const QString &path);
+QString lastFolder();
 
 /// The three actions, on the surface `s` of the window `id`. Each failure is told in one
 /// message box; the program goes on.

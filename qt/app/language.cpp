@@ -4,6 +4,8 @@
 // Names in this file: none transliterated.
 #include "language.h"
 
+#include "scenes.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -55,12 +57,13 @@ QString usage()
 {
     return QCoreApplication::translate(
         "Main",
-        "Usage: skiafoto [--lang en|el] [--help]\n"
+        "Usage: skiafoto [--lang en|el] [--help] [SCENE.skiafoto]\n"
         "Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sources, "
         "an obstacle and a screen.\n"
         "\n"
         "  --lang en|el  speak English or Greek (by default the system's language, from LANG)\n"
-        "  -h, --help    print this help and end\n");
+        "  -h, --help    print this help and end\n"
+        "  SCENE         a scene file to open after the introduction\n");
 }
 
 } // namespace
@@ -91,7 +94,7 @@ std::optional<int> applyCommandLine(const QStringList &arguments)
 {
     QString language = systemLanguage();
     bool help = false;
-    QString wrong;
+    QString wrong, scene;
     for (qsizetype i = 1; i < arguments.size() && wrong.isEmpty(); ++i) {
         const QString &a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -103,6 +106,8 @@ std::optional<int> applyCommandLine(const QStringList &arguments)
                 wrong = a;
         } else if (a.startsWith(QLatin1String("--lang="))) {
             language = a.mid(7);
+        } else if (!a.startsWith(QLatin1Char('-')) && scene.isEmpty()) {
+            scene = a;
         } else {
             wrong = a;
         }
@@ -124,6 +129,7 @@ std::optional<int> applyCommandLine(const QStringList &arguments)
         print(stdout, usage());
         return 0;
     }
+    setSceneToOpen(scene);
     return std::nullopt;
 }
 

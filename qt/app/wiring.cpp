@@ -2,6 +2,8 @@
 // The one table of control-to-handler connections.
 #include "wiring.h"
 
+#include "scenes.h"
+
 #include "accessibility.h"
 #include "handlers/apotelesma_events.h"
 #include "handlers/connect.h"
@@ -186,6 +188,7 @@ void wire(FormId id)
         showProgramIcon();
     attachReadout(id);
     attachExport(id);
+    attachScenes(id);
     switch (id) {
     case FormId::eisagogiki:
         thenFocusApotelesma(viewOf(forms::eisagogiki().Command1), &Button::clickEvent);
@@ -243,6 +246,8 @@ void start()
     intro.showForm();
     shown(intro).activateWindow();
     platform::prepareFrames();
+    // A scene given on the command line, once the introduction stands.
+    QMetaObject::invokeMethod(qApp, openSceneGivenAtStart, Qt::QueuedConnection);
 }
 
 } // namespace app

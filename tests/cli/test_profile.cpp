@@ -155,6 +155,58 @@ const std::vector<std::string> *rowAt(const std::vector<std::vector<std::string>
     return nullptr;
 }
 
+// A scene file: its tables are those the options of the same scene give, with the second source
+// where the program puts it; a bad file exits 2 with one line and prints nothing.
+TEST(SceneFile, TheFilesScenesAreTheOptionsScenes)
+{
+    const std::string file = tempFile("two.skiafoto");
+    {
+        std::ofstream out(file);
+        out << R"({"skiafoto": "skiafoto-scene", "version": 1, "aktina": 30, "xkentro": -10,
+                   "ykentro": 60, "ykentro2": 0, "megethos": 40, "piges2": true,
+                   "thesiothoni": 50, "thesiempodio": 20, "diastasiemp": 5, "diastasipigis": 12})";
+    }
+    const Outcome all = run({"--scene", file});
+    ASSERT_EQ(all.status, 0) << all.err;
+    // The values the file leaves out are named on standard error.
+    EXPECT_NE(all.err.find("no \"light\""), std::string::npos) << all.err;
+    const std::string cylindrical = run({"cylindrical", "--radius", "30", "--source", "-10,60",
+                                         "--source", "-10,-60", "--obstacle", "40"}).out;
+    const std::string zones = run({"zones", "--radius", "30", "--source", "-10,60", "--source",
+                                   "-10,-60", "--obstacle", "40"}).out;
+    const std::string linear = run({"linear", "--screen", "-50", "--obstacle-at", "-20",
+                                    "--obstacle-half", "5", "--source-half", "12"}).out;
+    const std::string linearZones = run({"linear-zones", "--screen", "-50", "--obstacle-at", "-20",
+                                         "--obstacle-half", "5", "--source-half", "12"}).out;
+    EXPECT_EQ(all.out, cylindrical + "\n" + zones + "\n" + linear + "\n" + linearZones);
+    EXPECT_EQ(run({"--scene", file, "zones"}).out, zones);
+    EXPECT_EQ(run({"--scene=" + file, "linear-zones", "linear"}).out, linearZones + "\n" + linear);
+
+    const std::string bad = tempFile("bad.skiafoto");
+    struct Row
+    {
+        const char *what;
+        std::vector<std::string> args;
+        const char *saying;
+    };
+    std::ofstream(bad) << R"({"skiafoto": "skiafoto-scene", "version": 1, "aktina": 500})";
+    const Row rows[] = {
+        {"a value beyond its bar", {"--scene", bad}, "\"aktina\" is 500, beyond its bar's ends"},
+        {"no such file", {"--scene", tempFile("none.skiafoto")}, "No such file"},
+        {"no file named", {"--scene"}, "expected a scene file"},
+        {"an unknown table", {"--scene", file, "graph"}, "unknown table 'graph'"},
+    };
+    for (const Row &row : rows) {
+        const Outcome r = run(row.args);
+        EXPECT_EQ(r.status, 2) << row.what;
+        EXPECT_EQ(r.out, "") << row.what;
+        EXPECT_NE(r.err.find(row.saying), std::string::npos) << row.what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << row.what;
+    }
+    std::remove(file.c_str());
+    std::remove(bad.c_str());
+}
+
 } // namespace
 
 TEST(Profile, StartSceneColumnsAtAFewHeights)

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scenes kept and replayed on the desktop.
+//
+// Names in this file (transliterated Greek): eisagogiki (the introduction) and its Command1
+// (CONTINUE); apotelesma, grafiki, linearsource, diagrlinear: the four windows.
+#include "scenes.h"
+
+#include "export.h"
+#include "shown.h"
+
+#include "handlers/history.h"
+#include "handlers/lessons.h"
+#include "handlers/scenefile.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+using forms::FormId;
+
+OpenFileNameAsker g_openAsker;
+std::function<void(const QString &)> g_noteSink;
+QString g_sceneAtStart;
+// The title and note of the scene opened last, kept when it is saved again.
+handlers::SceneFile g_opened;
+
+QString fileFilter()
+{
+    return QCoreApplication::translate("Scenes", "Skiafoto scene (*.skiafoto)");
+}
+
+bool ready()
+{
+    return !model::programEnded() && forms::isLoaded(FormId::apotelesma)
+        && forms::isLoaded(FormId::linearsource) && forms::apotelesma().isVisible();
+}
+
+void sayNote(const QString &text)
+{
+    if (g_noteSink)
+        g_noteSink(text);
+    else
+        platform::showMessage(text);
+}
+
+// The title and note in the program's language, one above the other.
+QString titleAndNote(const handlers::SceneFile &file)
+{
+    const QString title = QString::fromStdString(handlers::inProgramLanguage(file.title));
+    const QString note = QString::fromStdString(handlers::inProgramLanguage(file.note));
+    return note.isEmpty() ? title : title.isEmpty() ? note : title + QStringLiteral("\n\n") + note;
+}
+
+// Shows a read scene as one step, and what the user should know of it.
+void showRead(const handlers::SceneReading &r)
+{
+    handlers::history().show(r.file.scene);
+    g_opened = r.file;
+    if (!r.missing.empty()) {
+        QStringList names;
+        for (const std::string &name : r.missing)
+            names << QString::fromStdString(name);
+        tell(QCoreApplication::translate("Scenes",
+                                         "The scene leaves out %1: they take their start values.")
+                 .arg(names.join(QStringLiteral(", "))));
+    }
+    const QString said = titleAndNote(r.file);
+    if (!said.isEmpty())
+        sayNote(said);
+}
+
+bool isSceneFile(const QUrl &url)
+{
+    return url.isLocalFile()
+        && url.toLocalFile().endsWith(QLatin1String(handlers::kSceneFileSuffix), Qt::CaseInsensitive);
+}
+
+// A window takes a scene file dropped on it.
+class DropFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto *e = static_cast<QDropEvent *>(event);
+            const QList<QUrl> urls = e->mimeData()->urls();
+            if (ready() && urls.size() == 1 && isSceneFile(urls.front())) {
+                e->acceptProposedAction();
+                return true;
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto *e = static_cast<QDropEvent *>(event);
+            const QList<QUrl> urls = e->mimeData()->urls();
+            if (urls.size() != 1 || !isSceneFile(urls.front()))
+                return false;
+            e->acceptProposedAction();
+            const QString path = urls.front().toLocalFile();
+            // Opened once the drop has ended: a message box inside it would hold the source.
+            QMetaObject::invokeMethod(qApp, [path] { openSceneFile(path); }, Qt::QueuedConnection);
+            return true;
+        }
+        return false;
+    }
+};
+
+QWidget *windowOf(FormId id)
+{
+    return &shown(*forms::formOf(id));
+}
+
+void shortcut(QWidget *window, const QKeySequence &keys, void (*action)())
+{
+    auto *s = new QShortcut(keys, window);
+    QObject::connect(s, &QShortcut::activated, window, [action] {
+        if (ready())
+            action();
+    });
+}
+
+void undo()
+{
+    handlers::history().undo();
+}
+
+void redo()
+{
+    handlers::history().redo();
+}
+
+} // namespace
+
+void addSceneActions(QMenu &menu)
+{
+    if (!ready())
+        return;
+    menu.addSeparator();
+    QAction *u = menu.addAction(QCoreApplication::translate("Scenes", "Undo"), undo);
+    u->setShortcut(QKeySequence::Undo);
+    u->setEnabled(handlers::history().canUndo());
+    QAction *r = menu.addAction(QCoreApplication::translate("Scenes", "Redo"), redo);
+    r->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    r->setEnabled(handlers::history().canRedo());
+    menu.addSeparator();
+    menu.addAction(QCoreApplication::translate("Scenes", "Open scene…"), openScene)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menu.addAction(QCoreApplication::translate("Scenes", "Save scene…"), saveScene)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menu.addAction(QCoreApplication::translate("Scenes", "Lessons…"), showLessons);
+    menu.addAction(QCoreApplication::translate("Scenes", "Reset"), resetScene);
+}
+
+void attachScenes(FormId id)
+{
+    if (id == FormId::eisagogiki)
+        return;
+    QWidget *window = windowOf(id);
+    shortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Z), undo);
+    shortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redo);
+    shortcut(window, QKeySequence(Qt::CTRL | Qt::Key_Y), redo);
+    shortcut(window, QKeySequence(Qt::CTRL | Qt::Key_O), openScene);
+    shortcut(window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveScene);
+    window->setAcceptDrops(true);
+    window->installEventFilter(new DropFilter(window));
+}
+
+bool openSceneFile(const QString &path)
+{
+    if (!ready())
+        return false;
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2").arg(name, file.errorString()));
+        return false;
+    }
+    // One byte more than a scene may have tells a file too large without reading it all.
+    const QByteArray bytes = file.read(qint64(handlers::kSceneFileLargest) + 1);
+    const handlers::SceneReading r
+        = handlers::readSceneFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!r.ok) {
+        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2")
+                 .arg(name, QString::fromStdString(r.error)));
+        return false;
+    }
+    rememberFolder(path);
+    showRead(r);
+    return true;
+}
+
+void openScene()
+{
+    const QString caption = QCoreApplication::translate("Scenes", "Open scene");
+    const QString path = g_openAsker
+        ? g_openAsker(caption, fileFilter())
+        : QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, lastFolder(),
+                                       fileFilter());
+    if (!path.isEmpty())
+        openSceneFile(path);
+}
+
+void saveScene()
+{
+    if (!ready())
+        return;
+    QString path = askSaveFileName(QCoreApplication::translate("Scenes", "Save scene"),
+                                   fileFilter(), nullptr);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
+        path += QLatin1String(handlers::kSceneFileSuffix);
+    rememberFolder(path);
+    handlers::SceneFile file = g_opened;
+    file.scene = handlers::currentScene();
+    QString error;
+    if (!writeWhole(path, QByteArray::fromStdString(handlers::writeSceneFile(file)), &error))
+        tell(error);
+}
+
+void resetScene()
+{
+    if (!ready())
+        return;
+    g_opened = {};
+    handlers::history().show(handlers::SceneState {});
+}
+
+void showLessons()
+{
+    if (!ready())
+        return;
+    const std::vector<handlers::Lesson> lessons = handlers::lessons();
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QCoreApplication::translate("Scenes", "Lessons"));
+    auto *list = new QListWidget(&dialog);
+    for (const handlers::Lesson &l : lessons)
+        list->addItem(QString::fromStdString(handlers::inProgramLanguage(l.file.title)));
+    auto *note = new QLabel(&dialog);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    note->setMinimumWidth(360);
+    note->setTextFormat(Qt::PlainText);
+    QObject::connect(list, &QListWidget::currentRowChanged, note, [note, &lessons](int row) {
+        note->setText(row >= 0 && row < int(lessons.size())
+                          ? QString::fromStdString(handlers::inProgramLanguage(lessons[std::size_t(row)].file.note))
+                          : QString());
+    });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    auto *row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addWidget(note, 1);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    list->setCurrentRow(0);
+    list->setFocus();
+    dialog.resize(760, 320);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0 || !ready())
+        return;
+    const handlers::Lesson &chosen = lessons[std::size_t(list->currentRow())];
+    handlers::history().show(chosen.file.scene);
+    g_opened = chosen.file;
+}
+
+void setOpenFileNameAsker(OpenFileNameAsker asker)
+{
+    g_openAsker = std::move(asker);
+}
+
+void setNoteSink(std::function<void(const QString &)> sink)
+{
+    g_noteSink = std::move(sink);
+}
+
+void setSceneToOpen(const QString &path)
+{
+    g_sceneAtStart = path;
+}
+
+void openSceneGivenAtStart()
+{
+    if (g_sceneAtStart.isEmpty())
+        return;
+    const QString path = std::exchange(g_sceneAtStart, QString());
+    // As the user would: CONTINUE, then the scene.
+    forms::eisagogiki().Command1->press();
+    openSceneFile(path);
+}
+
+} // namespace app

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scenes on the desktop: Save scene writes the scene whole, Open scene and a file dropped on a
+// window show it as one step, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo, the reset returns
+// to the start scene, a bad file is told once and changes nothing, and the right-click menu
+// holds the actions.
+//
+// Names in this file (transliterated Greek):
+//   apotelesma   αποτέλεσμα   "result": the cylindrical-sources window
+//   aktina       ακτίνα       source radius;  piges2  πηγές 2  the TWO sources check box
+#include "../cylindrical/fixture.h"
+
+#include "app/export.h"
+#include "app/scenes.h"
+#include "handlers/history.h"
+#include "handlers/lessons.h"
+#include "handlers/scenefile.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+using app::shown;
+using handlers::SceneState;
+
+class ScenesTest : public testsupport::StandardViewTest
+{
+protected:
+    void SetUp() override
+    {
+        StandardViewTest::SetUp();
+        handlers::history().restart();
+        app::setFailureSink([this](const QString &text) { told << text; });
+        app::setNoteSink([this](const QString &text) { notes << text; });
+    }
+    void TearDown() override
+    {
+        app::setFailureSink(nullptr);
+        app::setNoteSink(nullptr);
+        app::setFileNameAsker(nullptr);
+        app::setOpenFileNameAsker(nullptr);
+        ProgramTest::TearDown();
+    }
+    void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void keys(QKeyCombination combination)
+    {
+        QWidget &w = shown(a());
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QTest::keyClick(&w, combination.key(), combination.keyboardModifiers());
+    }
+    QTemporaryDir dir;
+    QStringList told, notes;
+};
+
+TEST_F(ScenesTest, ASavedSceneOpensAgainAsOneStepAndTheKeysUndoAndRedo)
+{
+    a().piges2->toggle();
+    a().aktina->arrow(1);
+    a().aktina->arrow(1);
+    const SceneState prepared = handlers::currentScene();
+    const QString path = dir.filePath(QStringLiteral("two sources"));
+    app::setFileNameAsker([path](const QString &, const QString &, QString *) { return path; });
+    app::saveScene();
+    ASSERT_TRUE(told.isEmpty()) << told.join(QLatin1Char('\n')).toStdString();
+    // The name takes the file type's ending.
+    const QString saved = path + QStringLiteral(".skiafoto");
+    ASSERT_TRUE(QFile::exists(saved));
+
+    app::resetScene();
+    EXPECT_EQ(handlers::currentScene(), SceneState {});
+    app::setOpenFileNameAsker([saved](const QString &, const QString &) { return saved; });
+    app::openScene();
+    EXPECT_EQ(handlers::currentScene(), prepared);
+    EXPECT_TRUE(notes.isEmpty()) << "a scene without a title or note says nothing";
+
+    keys(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(handlers::currentScene(), SceneState {}) << "Ctrl+Z undoes the opening";
+    keys(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(handlers::currentScene(), prepared) << "and then the reset";
+    keys(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(handlers::currentScene(), SceneState {});
+    keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(handlers::currentScene(), prepared);
+}
+
+TEST_F(ScenesTest, ABadFileIsToldOnceAndChangesNothing)
+{
+    a().aktina->arrow(1);
+    const SceneState before = handlers::currentScene();
+    const std::size_t steps = handlers::history().steps().size();
+    struct Row
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"letter.skiafoto", "Dear class,"},
+        {"newer.skiafoto", R"({"skiafoto": "skiafoto-scene", "version": 9})"},
+        {"beyond.skiafoto", R"({"skiafoto": "skiafoto-scene", "version": 1, "megethos": 0})"},
+        {"huge.skiafoto", QByteArray(int(handlers::kSceneFileLargest) * 4, ' ')},
+    };
+    for (const Row &row : rows) {
+        told.clear();
+        const QString path = dir.filePath(QString::fromLatin1(row.name));
+        write(path, row.bytes);
+        EXPECT_FALSE(app::openSceneFile(path)) << row.name;
+        ASSERT_EQ(told.size(), 1) << row.name;
+        EXPECT_TRUE(told.front().startsWith(QStringLiteral("Cannot open %1: ").arg(QString::fromLatin1(row.name))))
+            << told.front().toStdString();
+        EXPECT_EQ(handlers::currentScene(), before) << row.name;
+        EXPECT_EQ(handlers::history().steps().size(), steps) << row.name;
+    }
+    told.clear();
+    EXPECT_FALSE(app::openSceneFile(dir.filePath(QStringLiteral("gone/none.skiafoto"))));
+    EXPECT_EQ(told.size(), 1);
+    // A file that leaves values out opens, and the user is told which.
+    told.clear();
+    const QString partial = dir.filePath(QStringLiteral("partial.skiafoto"));
+    write(partial, R"({"skiafoto": "skiafoto-scene", "version": 1, "aktina": 20, "title": "Small"})");
+    EXPECT_TRUE(app::openSceneFile(partial));
+    EXPECT_EQ(a().aktina->value(), 20);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("xkentro"))) << told.front().toStdString();
+    EXPECT_EQ(notes, QStringList {QStringLiteral("Small")});
+}
+
+TEST_F(ScenesTest, ALessonDroppedOnAWindowOpensWithItsNote)
+{
+    const handlers::LessonFile &lesson = handlers::lessonFiles().at(4);
+    const QString path = dir.filePath(QString::fromLatin1(lesson.name));
+    write(path, QByteArray(lesson.text));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QWidget &target = shown(forms::linearsource());
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handlers::currentScene(), handlers::readSceneFile(lesson.text).file.scene);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.front().startsWith(QStringLiteral("Red and green sources")));
+    // Anything else is not taken.
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("picture.png")))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+} // namespace
