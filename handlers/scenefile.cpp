@@ -96,15 +96,21 @@ const std::vector<BarField> &barFields()
     return fields;
 }
 
+std::string sizeRefusal(std::size_t bytes)
+{
+    if (bytes <= kSceneFileLargest)
+        return {};
+    return model::fill(translate("SceneFile", "The file is too large for a scene (%1 bytes; "
+                                              "a scene is at most %2)."),
+                       {std::to_string(bytes), std::to_string(kSceneFileLargest)});
+}
+
 SceneReading readSceneFile(std::string_view text)
 {
     SceneReading r;
-    if (text.size() > kSceneFileLargest) {
-        r.error = model::fill(translate("SceneFile", "The file is too large for a scene (%1 bytes; "
-                                                     "a scene is at most %2)."),
-                              {std::to_string(text.size()), std::to_string(kSceneFileLargest)});
+    r.error = sizeRefusal(text.size());
+    if (!r.error.empty())
         return r;
-    }
     json::Value root;
     std::string why;
     if (!json::parse(text, root, why)) {

@@ -47,6 +47,8 @@ struct SceneReading
 
 /// Reads a scene file's text.
 SceneReading readSceneFile(std::string_view text);
+/// Why a file of this many bytes is not read; empty when it is small enough.
+std::string sizeRefusal(std::size_t bytes);
 /// The file's text: every field, the title and note where there are any.
 std::string writeSceneFile(const SceneFile &file);
 

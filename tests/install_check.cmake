@@ -12,13 +12,14 @@ endif()
 foreach(f bin/skiafoto bin/skiafoto-profile share/applications/skiafoto.desktop
           share/icons/hicolor/scalable/apps/skiafoto.svg share/skiafoto/translations/skiafoto_el.qm
           share/skiafoto/translations/qtbase_el.qm share/doc/skiafoto/copyright
-          share/doc/skiafoto/changelog.gz)
+          share/doc/skiafoto/changelog.gz share/mime/packages/skiafoto.xml
+          share/skiafoto/lessons/1-point-source.skiafoto)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
 file(STRINGS "${PREFIX}/share/applications/skiafoto.desktop" entry ENCODING UTF-8)
-foreach(line "Exec=skiafoto" "Icon=skiafoto" "Type=Application" "Name[el]=Σκιαφώτο"
+foreach(line "Exec=skiafoto %f" "MimeType=application/x-skiafoto-scene;" "Icon=skiafoto" "Type=Application" "Name[el]=Σκιαφώτο"
              "Comment[el]=Φως, σκιά και παρασκιά κατά τον Αλ Χάιθαμ")
   if(NOT line IN_LIST entry)
     message(FATAL_ERROR "the menu entry lacks ${line}")

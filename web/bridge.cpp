@@ -16,11 +16,15 @@
 #include "handlers/datafiles.h"
 #include "handlers/descriptions.h"
 #include "handlers/eisagogiki.h"
+#include "handlers/history.h"
+#include "handlers/lessons.h"
 #include "handlers/readout.h"
+#include "handlers/scenefile.h"
 #include "kernel/report.h"
 #include "model/controls.h"
 #include "model/desktop.h"
 #include "model/form.h"
+#include "model/format.h"
 
 #include <emscripten/emscripten.h>
 
@@ -863,6 +867,131 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_data(int form, int which)
     else if (form == int(FormId::diagrlinear))
         text = which == 0 ? handlers::linearProfileCsv() : handlers::linearZonesCsv();
     return text.c_str();
+}
+
+/// Undo (−1) or redo (+1) a step; 1 when there was one.
+EMSCRIPTEN_KEEPALIVE int skiafoto_undo(int direction)
+{
+    if (!g_started || model::programEnded())
+        return 0;
+    return direction < 0 ? handlers::history().undo() : handlers::history().redo();
+}
+
+/// Whether there is a step to undo (−1) or to redo (+1).
+EMSCRIPTEN_KEEPALIVE int skiafoto_can_undo(int direction)
+{
+    return direction < 0 ? handlers::history().canUndo() : handlers::history().canRedo();
+}
+
+namespace {
+
+// The title and note of the scene opened last, kept when it is saved again.
+handlers::SceneFile g_opened;
+
+bool scenesShown()
+{
+    return g_started && !model::programEnded() && forms::isLoaded(FormId::apotelesma)
+        && forms::isLoaded(FormId::linearsource) && forms::apotelesma().isVisible();
+}
+
+// What the page tells the user after a scene is shown: its title and note.
+void tellTitleAndNote(const handlers::SceneFile &file)
+{
+    const std::string title = handlers::inProgramLanguage(file.title);
+    const std::string note = handlers::inProgramLanguage(file.note);
+    const std::string said = note.empty() ? title : title.empty() ? note : title + "\n\n" + note;
+    if (!said.empty())
+        g_desktop.messages.push_back(said);
+}
+
+} // namespace
+
+/// The start scene, as one step.
+EMSCRIPTEN_KEEPALIVE int skiafoto_reset()
+{
+    if (!scenesShown())
+        return 0;
+    g_opened = {};
+    handlers::history().show(handlers::SceneState {});
+    return 1;
+}
+
+/// The scene as it stands as a scene file's text. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_scene()
+{
+    static std::string text;
+    text.clear();
+    if (scenesShown()) {
+        handlers::SceneFile file = g_opened;
+        file.scene = handlers::currentScene();
+        text = handlers::writeSceneFile(file);
+    }
+    return text.c_str();
+}
+
+/// Opens a scene file's text (UTF-8, `length` bytes of a file of `total` bytes; the page sends
+/// no more of a file too large than tells it so) as one step: an empty text when it was shown,
+/// else one line that says why not, and nothing changes. The values it leaves out, and its title
+/// and note, are told among the state's messages.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_open_scene(const char *bytes, int length, double total)
+{
+    static std::string error;
+    error.clear();
+    if (!scenesShown() || !bytes || length < 0)
+        return error.c_str();
+    error = handlers::sizeRefusal(std::isfinite(total) && total > length ? std::size_t(total) : std::size_t(length));
+    if (!error.empty())
+        return error.c_str();
+    const handlers::SceneReading r = handlers::readSceneFile(std::string_view(bytes, std::size_t(length)));
+    if (!r.ok) {
+        error = r.error;
+        return error.c_str();
+    }
+    handlers::history().show(r.file.scene);
+    g_opened = r.file;
+    if (!r.missing.empty()) {
+        std::string names;
+        for (const std::string &name : r.missing)
+            names += (names.empty() ? "" : ", ") + name;
+        g_desktop.messages.push_back(model::fill(
+            model::translate("Scenes", "The scene leaves out %1: they take their start values."),
+            {names}));
+    }
+    tellTitleAndNote(r.file);
+    return error.c_str();
+}
+
+/// The lessons as JSON, in the program's language: [{"title", "note"}]. Valid until the next
+/// call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_lessons()
+{
+    static std::string text;
+    Json j;
+    j.raw("[");
+    bool first = true;
+    for (const handlers::Lesson &l : handlers::lessons()) {
+        j.raw(std::exchange(first, false) ? "{" : ",{");
+        j.key("title");
+        j.string(handlers::inProgramLanguage(l.file.title));
+        j.raw(",");
+        j.key("note");
+        j.string(handlers::inProgramLanguage(l.file.note));
+        j.raw("}");
+    }
+    j.raw("]");
+    text = std::move(j.text);
+    return text.c_str();
+}
+
+/// Opens the lesson at a place of the list as one step; 1 when it was shown.
+EMSCRIPTEN_KEEPALIVE int skiafoto_open_lesson(int index)
+{
+    const std::vector<handlers::Lesson> all = handlers::lessons();
+    if (!scenesShown() || index < 0 || index >= int(all.size()))
+        return 0;
+    handlers::history().show(all[std::size_t(index)].file.scene);
+    g_opened = all[std::size_t(index)].file;
+    return 1;
 }
 
 } // extern "C"

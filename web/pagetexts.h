@@ -29,6 +29,16 @@ inline constexpr const char *kPageTexts[] = {
     SKIAFOTO_TRANSLATE_NOOP("Page", "Save picture as SVG"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Save data as CSV"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "The picture could not be copied: %1"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Undo"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Redo"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Open scene…"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Save scene…"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Lessons…"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Reset"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Lessons"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Open"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Cancel"),
+    SKIAFOTO_TRANSLATE_NOOP("Page", "Cannot open %1: %2"),
 };
 
 } // namespace web

@@ -198,7 +198,13 @@ bool openSceneFile(const QString &path)
         tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2").arg(name, file.errorString()));
         return false;
     }
-    // One byte more than a scene may have tells a file too large without reading it all.
+    // A file too large is not read at all; one that grows meanwhile is cut one byte beyond a
+    // scene's size, and refused.
+    const std::string large = handlers::sizeRefusal(std::size_t(std::max<qint64>(0, file.size())));
+    if (!large.empty()) {
+        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2").arg(name, QString::fromStdString(large)));
+        return false;
+    }
     const QByteArray bytes = file.read(qint64(handlers::kSceneFileLargest) + 1);
     const handlers::SceneReading r
         = handlers::readSceneFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));

@@ -56,6 +56,7 @@ const MAX_EXTENT_SHIFT = 2;
 // created, as the page names them.
 const ZOOM = 1, BACK = 2, CALCULATIONS = 3, AKTINA = 9, XKENTRO = 10;
 const X_LABEL = 16, R_LABEL = 17;
+const TWO_SOURCES = 4;
 const FOUR_WINDOWS = ['apotelesma', 'grafiki', 'linearsource', 'diagrlinear'];
 // A drawing that is not blank has at least this many pixels other than its background: a line
 // across the window.
@@ -401,7 +402,7 @@ async function downloaded(page, item) {
 async function menu(page) {
   const { x, y } = await centreOf(page, GRAPH_PICTURE);
   await page.mouse.click(x, y, { button: 'right' });
-  const items = await page.locator('.menu [role="menuitem"]').allTextContents();
+  const items = (await page.locator('.menu [role="menuitem"]').allTextContents()).slice(0, 4);
   check(items.join('|') === 'Save picture as PNG|Save picture as SVG|Copy picture|Save data as CSV',
     `the right button on the graph gives its menu: ${items.join(', ')}`);
   check(await page.evaluate(() => document.activeElement?.getAttribute('role') === 'menuitem'), 'the menu\'s first item has the focus');
@@ -492,12 +493,56 @@ async function touch(browser) {
   // Held still on the graph: its menu, under the readout there.
   const graph = await centreOf(page, GRAPH_PICTURE);
   await finger('touchStart', graph.x, graph.y);
-  await page.waitForTimeout(900);
+  await page.locator('.menu').waitFor({ timeout: 5000 }).catch(() => {});
   await finger('touchEnd', graph.x, graph.y);
   const heading = await page.locator('.menu .heading').textContent().catch(() => '');
-  const items = await page.locator('.menu [role="menuitem"]').count();
+  const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy|CSV/ }).count();
   check(/^y = /.test(heading) && items === 4, `a finger held on the graph gives its menu under the readout: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
   await context.close();
+}
+
+// Scenes: a lesson chosen from the menu shows its note and its scene; Ctrl+Z and Ctrl+Y undo and
+// redo it; Ctrl+Shift+S saves the scene; a scene file opened by the keys shows it; a bad one is
+// refused with its name and changes nothing.
+async function scenes(page) {
+  const twoSources = `${windowOf('apotelesma')} .ctl[data-index="${TWO_SOURCES}"] input`;
+  const canvas = await page.locator(`${windowOf('apotelesma')} canvas.surface`).boundingBox();
+  await page.mouse.click(canvas.x + canvas.width * 0.3, canvas.y + canvas.height * 0.85, { button: 'right' });
+  await page.locator('.menu [role="menuitem"]', { hasText: 'Lessons' }).click();
+  const titles = await page.locator('dialog.lessons [role="option"]').allTextContents();
+  check(titles.length >= 6, `Lessons… lists the lessons: ${titles.length}`);
+  for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowDown');
+  const shownNote = await page.locator('dialog.lessons .note').textContent();
+  check(/^A red source above/.test(shownNote), `the chosen lesson's note shows: ${shownNote.slice(0, 40)}…`);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((s) => document.querySelector(s).checked, twoSources);
+  check(await page.locator(twoSources).isChecked(), 'the lesson shows two sources');
+  await page.keyboard.press('Control+z');
+  await page.waitForFunction((s) => !document.querySelector(s).checked, twoSources);
+  check(!(await page.locator(twoSources).isChecked()), 'Ctrl+Z undoes the lesson');
+  await page.keyboard.press('Control+y');
+  await page.waitForFunction((s) => document.querySelector(s).checked, twoSources);
+  check(await page.locator(twoSources).isChecked(), 'Ctrl+Y redoes it');
+  const [saved] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+Shift+S')]);
+  const text = readFileSync(await saved.path()).toString();
+  check(saved.suggestedFilename().endsWith('.skiafoto') && text.includes('"piges2": true') && text.includes('"xromata": true'),
+    `Ctrl+Shift+S saves the scene: ${saved.suggestedFilename()}`);
+  // Back to one source, then the saved file opened: two sources again.
+  await page.keyboard.press('Control+z');
+  await page.waitForFunction((s) => !document.querySelector(s).checked, twoSources);
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+o')]);
+  await chooser.setFiles({ name: 'two.skiafoto', mimeType: 'application/json', buffer: Buffer.from(text) });
+  await page.waitForFunction((s) => document.querySelector(s).checked, twoSources);
+  const note = await page.locator('dialog.message .text').textContent();
+  check(note.startsWith('Red and green sources: coloured shadows\n\nA red source'), `Ctrl+O opens a saved scene, its title and note told: ${note.slice(0, 50)}…`);
+  await page.keyboard.press('Enter');
+  await page.locator('dialog.message').waitFor({ state: 'detached' });
+  const [bad] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+o')]);
+  await bad.setFiles({ name: 'letter.skiafoto', mimeType: 'text/plain', buffer: Buffer.from('Dear class,') });
+  const said = await page.locator('dialog.message .text').textContent();
+  check(said.startsWith('Cannot open letter.skiafoto: The file is not a scene'), `a bad file is refused: ${said}`);
+  check(await page.locator(twoSources).isChecked(), 'and changes nothing');
+  await page.keyboard.press('Enter');
 }
 
 async function greek(browser) {
@@ -532,7 +577,7 @@ async function main() {
     const steps = [['the four windows', fourWindows], ['the desktop\'s picture', againstDesktop],
       ['zoom and back', zoomAndBack], ['a reversed bar', reversedBar], ['a dragged thumb', draggedThumb],
       ['the wheel', wheel], ['the readout', (p) => readout(p, ["Al Haytham's ratio φ/θ"])], ['the menu', menu],
-      ['the menu by the keyboard', keyboardMenu], ['names and descriptions', accessible]];
+      ['the menu by the keyboard', keyboardMenu], ['names and descriptions', accessible], ['scenes', scenes]];
     for (const [name, step] of steps) {
       console.log(`-- ${name}`);
       await step(page);

@@ -8,7 +8,7 @@
 
 import { paintSurface, cssFont } from './paint.js';
 import { GREEK } from './texts.js';
-import { attachMenu, copyPicture, menuOpen, showMenu } from './export.js';
+import { attachMenu, copyPicture, download, menuOpen, showMenu } from './export.js';
 
 // The language: ?lang=el or ?lang=en, else the browser's first choice.
 function chooseLanguage() {
@@ -62,6 +62,24 @@ function bind(Module) {
     release: c('release', ['number', 'number']),
     setValue: c('set_value', ['number', 'number', 'number']),
     escape: c('escape', []),
+    // Undo (−1) or redo (+1); whether there is a step to.
+    undo: c('undo', ['number']),
+    canUndo: c('can_undo', ['number']),
+    reset: c('reset', []),
+    // The scene as a scene file's text.
+    scene: () => Module.UTF8ToString(Module._skiafoto_scene()),
+    // Opens a scene file's bytes (a Uint8Array of a file of `total` bytes): '' when shown, else why not.
+    openScene: (bytes, total) => {
+      const at = Module._malloc(Math.max(1, bytes.length));
+      try {
+        Module.HEAPU8.set(bytes, at);
+        return Module.UTF8ToString(Module._skiafoto_open_scene(at, bytes.length, total));
+      } finally {
+        Module._free(at);
+      }
+    },
+    lessons: () => JSON.parse(Module.UTF8ToString(Module._skiafoto_lessons())),
+    openLesson: c('open_lesson', ['number']),
     // The readout at a point of a drawing (the window's own, control −1, or a picture box), in
     // its logical pixels; '' where there is none.
     readout: (form, control, x, y) => (Module._skiafoto_readout
@@ -445,7 +463,104 @@ const ui = {
   T,
   message: (text) => showMessage(text),
   fields: () => state.opFields,
+  moreActions: () => sceneActions(),
 };
+
+// ---- Scenes: open, save, undo, redo, reset, the lessons ----
+
+// Whether the two scenes' windows stand, so that a scene can be shown.
+const scenesShown = () => Boolean(core && state && !state.ended && state.forms[1]?.loaded && state.forms[1].visible);
+
+function sceneActions() {
+  if (!scenesShown()) return [];
+  return [
+    [T('Undo'), () => act(() => core.undo(-1)), { keys: 'Ctrl+Z', disabled: !core.canUndo(-1) }],
+    [T('Redo'), () => act(() => core.undo(1)), { keys: 'Ctrl+Shift+Z', disabled: !core.canUndo(1) }],
+    null,
+    [T('Open scene…'), chooseSceneFile, { keys: 'Ctrl+O' }],
+    [T('Save scene…'), saveScene, { keys: 'Ctrl+Shift+S' }],
+    [T('Lessons…'), showLessons],
+    [T('Reset'), () => act(() => core.reset())],
+  ];
+}
+
+function saveScene() {
+  if (!scenesShown()) return;
+  download('scene.skiafoto', new Blob([core.scene()], { type: 'application/json' }));
+}
+
+// A file the user chose or dropped: read (no more of a large one than tells it is too large)
+// and opened as one step, or refused with a message that names it.
+const READ_AT_MOST = 1 << 20;
+async function openSceneFile(file) {
+  if (!scenesShown()) return;
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.slice(0, READ_AT_MOST).arrayBuffer());
+  } catch (e) {
+    showMessage(T('Cannot open %1: %2').replace('%1', file.name).replace('%2', e && e.message ? e.message : String(e)));
+    return;
+  }
+  let why = '';
+  act(() => { why = core.openScene(bytes, file.size); });
+  if (why) showMessage(T('Cannot open %1: %2').replace('%1', file.name).replace('%2', why));
+}
+
+function chooseSceneFile() {
+  const input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.skiafoto,application/json';
+  input.addEventListener('change', () => { if (input.files[0]) openSceneFile(input.files[0]); });
+  input.click();
+}
+
+// The lessons: their titles, the note of the one chosen, and Open.
+function showLessons() {
+  if (!scenesShown()) return;
+  const lessons = core.lessons();
+  const d = document.createElement('dialog');
+  d.className = 'message lessons';
+  d.innerHTML = '<div class="title"></div><div class="body"><div class="list" role="listbox"></div>'
+    + '<div class="note" aria-live="polite"></div></div><form method="dialog"><button value="open"></button> <button value="cancel"></button></form>';
+  d.querySelector('.title').textContent = T('Lessons');
+  const [open, cancel] = d.querySelectorAll('form button');
+  open.textContent = T('Open');
+  cancel.textContent = T('Cancel');
+  const list = d.querySelector('.list'), note = d.querySelector('.note');
+  list.setAttribute('aria-label', T('Lessons'));
+  let chosen = 0;
+  const options = lessons.map((l, i) => {
+    const o = document.createElement('div');
+    o.setAttribute('role', 'option');
+    o.id = `lesson-${i}`;
+    o.textContent = l.title;
+    o.addEventListener('click', () => choose(i));
+    o.addEventListener('dblclick', () => { choose(i); d.close('open'); });
+    list.append(o);
+    return o;
+  });
+  function choose(i) {
+    chosen = Math.max(0, Math.min(lessons.length - 1, i));
+    options.forEach((o, k) => o.setAttribute('aria-selected', String(k === chosen)));
+    list.setAttribute('aria-activedescendant', options[chosen].id);
+    note.textContent = lessons[chosen].note;
+    options[chosen].scrollIntoView({ block: 'nearest' });
+  }
+  list.tabIndex = 0;
+  list.addEventListener('keydown', (e) => {
+    const to = { ArrowDown: chosen + 1, ArrowUp: chosen - 1, Home: 0, End: lessons.length - 1 }[e.key];
+    if (to !== undefined) { choose(to); e.preventDefault(); }
+    if (e.key === 'Enter') { e.preventDefault(); d.close('open'); }
+  });
+  d.addEventListener('close', () => {
+    d.remove();
+    if (d.returnValue === 'open') act(() => core.openLesson(chosen));
+  });
+  document.body.append(d);
+  choose(0);
+  d.showModal();
+  list.focus();
+}
 
 // A drawing as the menu sees it: its canvas, its surface in the state as it stands, its name
 // and, on the graph and the linear diagram, its data.
@@ -783,6 +898,18 @@ document.addEventListener('keydown', (e) => {
     act(() => core.escape());
     return;
   }
+  // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, Ctrl+O opens a scene, Ctrl+Shift+S saves it.
+  const sceneKeys = {
+    z: () => act(() => core.undo(e.shiftKey ? 1 : -1)),
+    y: () => act(() => core.undo(1)),
+    o: chooseSceneFile,
+    s: e.shiftKey ? saveScene : null,
+  };
+  if (ctrl && sceneKeys[key] && scenesShown()) {
+    e.preventDefault();
+    sceneKeys[key]();
+    return;
+  }
   // Ctrl+S, the menu key and Shift+F10: the focused window's menu; Ctrl+C: its picture copied.
   const menu = (ctrl && key === 's') || e.key === 'ContextMenu' || (e.shiftKey && e.key === 'F10');
   if (!menu && !(ctrl && key === 'c' && !e.shiftKey)) return;
@@ -792,6 +919,17 @@ document.addEventListener('keydown', (e) => {
   if (!menu) return void copyPicture(drawing, ui);
   const r = drawing.canvas.getBoundingClientRect();
   showMenu(drawing, r.left + 8, r.top + 8, ui);
+});
+
+// A scene file dropped on the page opens.
+document.addEventListener('dragover', (e) => {
+  if (scenesShown() && e.dataTransfer && [...e.dataTransfer.types].includes('Files')) e.preventDefault();
+});
+document.addEventListener('drop', (e) => {
+  const file = e.dataTransfer && e.dataTransfer.files[0];
+  if (!file || !scenesShown()) return;
+  e.preventDefault();
+  openSceneFile(file);
 });
 
 let resizeTimer = 0;

@@ -42,7 +42,9 @@ function actionsOf(drawing, ui) {
       download(`skiafoto-${drawing.name}-zones.csv`, new Blob([files.zones], { type: 'text/csv' }));
     }]);
   }
-  return rows;
+  // The page's own rows after a line: the scenes' (null stands for a line between rows).
+  const more = ui.moreActions ? ui.moreActions() : [];
+  return more.length ? [...rows, null, ...more] : rows;
 }
 
 /// Copies the drawing's picture to the clipboard; says so when the browser refuses.
@@ -81,19 +83,37 @@ export function showMenu(drawing, x, y, ui, heading = '') {
     el.setAttribute('aria-describedby', head.id);
     el.append(head);
   }
-  const items = actionsOf(drawing, ui).map(([text, run]) => {
+  const items = [];
+  for (const row of actionsOf(drawing, ui)) {
+    if (!row) {
+      const line = document.createElement('div');
+      line.className = 'separator';
+      line.setAttribute('role', 'separator');
+      el.append(line);
+      continue;
+    }
+    const [text, run, how = {}] = row;
     const item = document.createElement('button');
     item.type = 'button';
     item.setAttribute('role', 'menuitem');
     item.tabIndex = -1;
     item.textContent = text;
+    if (how.keys) {
+      const keys = document.createElement('span');
+      keys.className = 'keys';
+      keys.textContent = how.keys;
+      item.append(keys);
+      item.setAttribute('aria-keyshortcuts', how.keys.replace(/\s/g, ''));
+    }
+    if (how.disabled) item.setAttribute('aria-disabled', 'true');
     item.addEventListener('click', () => {
+      if (how.disabled) return;
       closeMenu(true);
       Promise.resolve().then(run).catch((e) => ui.message(String(e && e.message ? e.message : e)));
     });
     el.append(item);
-    return item;
-  });
+    items.push(item);
+  }
   el.addEventListener('keydown', (e) => {
     const at = items.indexOf(document.activeElement);
     const move = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 }[e.key];
