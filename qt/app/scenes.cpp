@@ -32,6 +32,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -287,7 +289,9 @@ void showLessons()
     layout->addWidget(buttons);
     list->setCurrentRow(0);
     list->setFocus();
-    dialog.resize(760, 320);
+    // Every title whole, up to half a wide screen.
+    list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, 640));
+    dialog.resize(dialog.sizeHint().width() + 200, 340);
     if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0 || !ready())
         return;
     const handlers::Lesson &chosen = lessons[std::size_t(list->currentRow())];

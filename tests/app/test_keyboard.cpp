@@ -227,7 +227,11 @@ TEST_F(KeyboardTest, TheRightClickMenuShowsTheShortcutsThatTheWindowKeeps)
     QApplication::sendEvent(&f, &rightClick); // returns when the menu has closed
     EXPECT_EQ(shown,
               (QStringList {QStringLiteral("Copy picture\tCtrl+C"),
-                            QStringLiteral("Save picture…\tCtrl+S")}));
+                            QStringLiteral("Save picture…\tCtrl+S"), QStringLiteral("\t"),
+                            QStringLiteral("Undo\tCtrl+Z"), QStringLiteral("Redo\tCtrl+Shift+Z"),
+                            QStringLiteral("\t"), QStringLiteral("Open scene…\tCtrl+O"),
+                            QStringLiteral("Save scene…\tCtrl+Shift+S"),
+                            QStringLiteral("Lessons…\t"), QStringLiteral("Reset\t")}));
 
     // The keys stay the window's: Ctrl+C copies once, and no shortcut is ambiguous.
     QApplication::clipboard()->clear();

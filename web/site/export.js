@@ -147,20 +147,25 @@ const LONG_PRESS = 600, LONG_PRESS_SLOP = 8;
 /// Gives a drawing its menu: the right button, or a long press of a finger or pen, the menu then
 /// headed by `readoutAt(event)` (the readout at that point, or '').
 export function attachMenu(target, drawing, ui, readoutAt = () => '') {
-  target.addEventListener('contextmenu', (e) => {
-    e.preventDefault();
-    // A touch's own long press is answered below.
-    if (e.pointerType === 'touch' || e.pointerType === 'pen') return;
-    showMenu(drawing, e.clientX, e.clientY, ui);
-  });
   let press = null;
   const cancel = () => { if (press) clearTimeout(press.timer); press = null; };
+  target.addEventListener('contextmenu', (e) => {
+    e.preventDefault();
+    // The browser's own long press of a finger or pen comes here too, sometimes before the
+    // timer below: it gives the same menu, once.
+    const finger = e.pointerType === 'touch' || e.pointerType === 'pen' || press !== null;
+    cancel();
+    if (finger && menuOpen()) return;
+    showMenu(drawing, e.clientX, e.clientY, ui, finger ? readoutAt(e) : '');
+  });
   target.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse') return;
     cancel();
     const held = () => {
       press = null;
+      if (menuOpen()) return;
       showMenu(drawing, e.clientX, e.clientY, ui, readoutAt(e));
+      heldOpen = true;
     };
     press = { x: e.clientX, y: e.clientY, timer: setTimeout(held, LONG_PRESS) };
   });
@@ -168,4 +173,11 @@ export function attachMenu(target, drawing, ui, readoutAt = () => '') {
     if (press && Math.hypot(e.clientX - press.x, e.clientY - press.y) > LONG_PRESS_SLOP) cancel();
   });
   for (const type of ['pointerup', 'pointercancel', 'pointerleave']) target.addEventListener(type, cancel);
+  // The finger lifted after the menu came: no mouse events the browser makes of the touch, whose
+  // press would take the focus from the menu and close it.
+  let heldOpen = false;
+  target.addEventListener('touchend', (e) => {
+    if (heldOpen) e.preventDefault();
+    heldOpen = false;
+  }, { passive: false });
 }
