@@ -502,8 +502,8 @@ async function touch(browser) {
 }
 
 // Scenes: a lesson chosen from the menu shows its note and its scene; Ctrl+Z and Ctrl+Y undo and
-// redo it; Ctrl+Shift+S saves the scene; a scene file opened by the keys shows it; a bad one is
-// refused with its name and changes nothing.
+// redo it; Ctrl+Shift+S saves the scene; the saved file opened shows it with its title and note;
+// a bad one is refused with its name and changes nothing.
 async function scenes(page) {
   const twoSources = `${windowOf('apotelesma')} .ctl[data-index="${TWO_SOURCES}"] input`;
   const canvas = await page.locator(`${windowOf('apotelesma')} canvas.surface`).boundingBox();
@@ -530,14 +530,21 @@ async function scenes(page) {
   // Back to one source, then the saved file opened: two sources again.
   await page.keyboard.press('Control+z');
   await page.waitForFunction((s) => !document.querySelector(s).checked, twoSources);
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+o')]);
+  // Open scene… from the menu (a browser may keep Ctrl+O, a key of its own, from opening a chooser).
+  const openScene = async () => {
+    await page.mouse.click(canvas.x + canvas.width * 0.3, canvas.y + canvas.height * 0.85, { button: 'right' });
+    const [chosen] = await Promise.all([page.waitForEvent('filechooser'),
+      page.locator('.menu [role="menuitem"]', { hasText: 'Open scene' }).click()]);
+    return chosen;
+  };
+  const chooser = await openScene();
   await chooser.setFiles({ name: 'two.skiafoto', mimeType: 'application/json', buffer: Buffer.from(text) });
   await page.waitForFunction((s) => document.querySelector(s).checked, twoSources);
   const note = await page.locator('dialog.message .text').textContent();
-  check(note.startsWith('Red and green sources: coloured shadows\n\nA red source'), `Ctrl+O opens a saved scene, its title and note told: ${note.slice(0, 50)}…`);
+  check(note.startsWith('Red and green sources: coloured shadows\n\nA red source'), `Open scene… opens a saved scene, its title and note told: ${note.slice(0, 50)}…`);
   await page.keyboard.press('Enter');
   await page.locator('dialog.message').waitFor({ state: 'detached' });
-  const [bad] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+o')]);
+  const bad = await openScene();
   await bad.setFiles({ name: 'letter.skiafoto', mimeType: 'text/plain', buffer: Buffer.from('Dear class,') });
   const said = await page.locator('dialog.message .text').textContent();
   check(said.startsWith('Cannot open letter.skiafoto: The file is not a scene'), `a bad file is refused: ${said}`);
