@@ -353,4 +353,27 @@ TEST_F(Lessons, OpeningAndTheResetAreOneStepEach)
     EXPECT_EQ(currentScene(), moved);
 }
 
+TEST_F(Lessons, AFileOfOverlappingSourcesOrAScreenRightOfItsObstacleOpensAsTheUserWouldLeaveIt)
+{
+    SceneFile file;
+    file.scene.piges2 = 1;
+    file.scene.aktina = 60;
+    file.scene.ykentro = 20;
+    file.scene.ykentro2 = 60; // the second centre at 60 − 120 = −60: 80 apart, less than 2R
+    file.scene.thesiothoni = 10;
+    file.scene.thesiempodio = 40; // the screen right of the obstacle
+    const SceneReading r = readSceneFile(writeSceneFile(file));
+    ASSERT_TRUE(r.ok) << r.error;
+    history().show(r.file.scene);
+    const kernel::CylindricalScene shown = shownCylindricalScene();
+    ASSERT_EQ(shown.sources.size(), 2u);
+    EXPECT_GE(std::fabs(shown.sources[0].cy - shown.sources[1].cy), 2 * shown.r - 1e-9) << "pushed apart";
+    const SceneState opened = currentScene();
+    EXPECT_GT(opened.thesiothoni, opened.thesiempodio) << "the screen pushed left of the obstacle";
+    // What stands is a scene in its own right: shown again, it stays as it is.
+    history().show(opened);
+    EXPECT_EQ(currentScene(), opened);
+    EXPECT_EQ(model::Surface::nonFiniteCount(), nonFiniteBefore);
+}
+
 } // namespace
