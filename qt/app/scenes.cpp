@@ -319,9 +319,14 @@ void openSceneGivenAtStart()
     if (g_sceneAtStart.isEmpty())
         return;
     const QString path = std::exchange(g_sceneAtStart, QString());
-    // As the user would: CONTINUE, then the scene.
+    // As the user would: CONTINUE, then the scene; the user works on in the cylindrical sources,
+    // as after CONTINUE.
     forms::eisagogiki().Command1->press();
     openSceneFile(path);
+    if (ready()) {
+        shown(forms::apotelesma()).raise();
+        shown(forms::apotelesma()).activateWindow();
+    }
 }
 
 } // namespace app
