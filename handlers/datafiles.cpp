@@ -51,7 +51,8 @@ std::string linearProfileCsv()
 
 std::string linearZonesCsv()
 {
-    return kernel::zonesHeader() + kernel::zonesRows(1, kernel::linearSceneZones(shownLinearScene()));
+    return kernel::zonesHeader()
+        + kernel::zonesRows(1, kernel::linearSceneZones(shownLinearScene()));
 }
 
 } // namespace handlers

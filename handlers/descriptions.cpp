@@ -57,16 +57,15 @@ std::vector<std::string> curvesShown()
     const bool two = forms::apotelesma().piges2->value() == 1;
     std::vector<std::string> curves;
     if (shows(model::RGB(0, 0, 255)))
-        curves.push_back(
-            two ? translate("Accessibility",
-                            "blue: the relative photometric light of the first source")
-                : translate("Accessibility", "blue: the relative photometric light"));
+        curves.push_back(two ? translate("Accessibility",
+                                         "blue: the relative photometric light of the first source")
+                             : translate("Accessibility", "blue: the relative photometric light"));
     if (shows(model::RGB(25, 200, 180)))
-        curves.push_back(translate("Accessibility",
-                                   "green-blue: the relative photometric light of the second source"));
+        curves.push_back(translate(
+            "Accessibility", "green-blue: the relative photometric light of the second source"));
     if (shows(model::RGB(255, 0, 255)))
-        curves.push_back(translate("Accessibility",
-                                   "purple: the mean relative photometric light of the two sources"));
+        curves.push_back(translate(
+            "Accessibility", "purple: the mean relative photometric light of the two sources"));
     if (shows(model::RGB(255, 255, 255)))
         curves.push_back(translate("Accessibility", "white: the ratio of angles"));
     if (shows(model::RGB(255, 255, 0)))
@@ -109,22 +108,28 @@ std::vector<Described> apotelesmaParts()
          model::fill(translate("Accessibility", "y = %1"), {number(f.thesiy->value())})},
         {f.Command1, {}, translate("Accessibility", "Ends the program")},
         {f.Command2, {}, translate("Accessibility", "Shows the scene on the whole screen")},
-        {f.Command3, {},
+        {f.Command3,
+         {},
          translate("Accessibility", "Returns from the whole screen to the four windows")},
-        {f.Command4, {},
+        {f.Command4,
+         {},
          translate("Accessibility",
                    "Draws the light along the screen: the band beside it and the curves of the "
                    "graph")},
         {f.piges2, {}, translate("Accessibility", "Adds a second source below the first")},
-        {f.xromata, {},
+        {f.xromata,
+         {},
          translate("Accessibility",
                    "Sources and band in colour: red the first source, green the second")},
-        {f.xaitham, {},
+        {f.xaitham,
+         {},
          translate("Accessibility",
                    "The band and the graph show the ratio of angles rescaled by the distance")},
-        {f.synolikofos, {},
+        {f.synolikofos,
+         {},
          translate("Accessibility", "With two sources the graph shows their mean light")},
-        {f.epimerous, {},
+        {f.epimerous,
+         {},
          translate("Accessibility", "With two sources the graph shows each source's light")},
     };
 }
@@ -160,10 +165,10 @@ std::vector<Described> described(FormId id)
     case FormId::linearsource:
         return linearsourceParts();
     case FormId::diagrlinear:
-        return {{nullptr,
-                 translate("Accessibility", "Diagram of the light of the linear source"),
-                 translate("Accessibility", "The part of the source each point of the screen sees: ")
-                     + describeLinearScene()}};
+        return {
+            {nullptr, translate("Accessibility", "Diagram of the light of the linear source"),
+             translate("Accessibility", "The part of the source each point of the screen sees: ")
+                 + describeLinearScene()}};
     }
     return {};
 }
@@ -202,9 +207,9 @@ std::string describeCylindricalScene()
                 {number(scene.r), number(c.cx), number(c.cy),
                  zones.empty() ? translate("Accessibility", "full light") : zonesInWords(zones)}));
     }
-    parts.push_back(
-        model::fill(translate("Accessibility", "Obstacle on x = 100 from %1 to %2; screen on x = 200"),
-                    {number(-scene.m), number(scene.m)}));
+    parts.push_back(model::fill(
+        translate("Accessibility", "Obstacle on x = 100 from %1 to %2; screen on x = 200"),
+        {number(-scene.m), number(scene.m)}));
     if (forms::zoomflag != 0) {
         const std::string printed = printedAtExaminedPoint();
         if (!printed.empty())
@@ -222,7 +227,8 @@ std::string describeGraph()
         return translate("Accessibility",
                          "The light along the screen: axes only; CALCULATIONS draws the curves.");
     //: Between clauses.
-    return translate("Accessibility", "The light along the screen, from 0 to 1 against the height: ")
+    return translate("Accessibility",
+                     "The light along the screen, from 0 to 1 against the height: ")
         + joined(curves, translate("Accessibility", "; ")) + ".";
 }
 

@@ -38,7 +38,8 @@ void follow(FormId id)
         break;
     case FormId::apotelesma: {
         auto &f = forms::apotelesma();
-        for (model::ScrollBar *bar : {f.aktina, f.xkentro, f.ykentro, f.ykentro2, f.megethos, f.thesiy})
+        for (model::ScrollBar *bar :
+             {f.aktina, f.xkentro, f.ykentro, f.ykentro2, f.megethos, f.thesiy})
             after(bar->change);
         for (model::CheckBox *box : {f.piges2, f.xromata, f.xaitham})
             after(box->click);
@@ -50,7 +51,8 @@ void follow(FormId id)
     }
     case FormId::linearsource: {
         auto &f = forms::linearsource();
-        for (model::ScrollBar *bar : {f.thesiothoni, f.thesiempodio, f.diastasiemp, f.diastasipigis})
+        for (model::ScrollBar *bar :
+             {f.thesiothoni, f.thesiempodio, f.diastasiemp, f.diastasipigis})
             after(bar->change);
         break;
     }

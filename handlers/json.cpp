@@ -32,7 +32,8 @@ public:
             return false;
         space();
         if (m_at != m_text.size())
-            return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "the text goes on after the end of the value"));
+            return fail(
+                SKIAFOTO_TRANSLATE_NOOP("Json", "the text goes on after the end of the value"));
         return true;
     }
 
@@ -52,9 +53,9 @@ private:
                 ++column;
             }
         }
-        error = model::fill(model::translate("Json", "line %1, column %2: %3"),
-                            {std::to_string(line), std::to_string(column),
-                             model::translate("Json", why)});
+        error = model::fill(
+            model::translate("Json", "line %1, column %2: %3"),
+            {std::to_string(line), std::to_string(column), model::translate("Json", why)});
         return false;
     }
 
@@ -79,7 +80,8 @@ private:
         if (depth > kDeepest)
             return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "the values are nested too deep"));
         if (m_at >= m_text.size())
-            return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "the text ends where a value was expected"));
+            return fail(
+                SKIAFOTO_TRANSLATE_NOOP("Json", "the text ends where a value was expected"));
         switch (m_text[m_at]) {
         case '{':
             return object(value, depth);
@@ -200,7 +202,8 @@ private:
     bool hex4(unsigned long &c)
     {
         if (m_at + 4 > m_text.size())
-            return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "four hexadecimal digits were expected after \\u"));
+            return fail(
+                SKIAFOTO_TRANSLATE_NOOP("Json", "four hexadecimal digits were expected after \\u"));
         c = 0;
         for (int i = 0; i < 4; ++i) {
             const char h = m_text[m_at++];
@@ -212,7 +215,8 @@ private:
             else if (h >= 'A' && h <= 'F')
                 c |= unsigned(h - 'A' + 10);
             else
-                return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "four hexadecimal digits were expected after \\u"));
+                return fail(SKIAFOTO_TRANSLATE_NOOP(
+                    "Json", "four hexadecimal digits were expected after \\u"));
         }
         return true;
     }
@@ -229,7 +233,8 @@ private:
                 return true;
             }
             if (c < 0x20)
-                return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "a control character stands in a string"));
+                return fail(
+                    SKIAFOTO_TRANSLATE_NOOP("Json", "a control character stands in a string"));
             if (c != '\\') {
                 out += char(c);
                 ++m_at;
@@ -240,14 +245,30 @@ private:
                 return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "the text ends inside a string"));
             const char e = m_text[m_at++];
             switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 unsigned long code = 0;
                 if (!hex4(code))
@@ -267,7 +288,8 @@ private:
                 break;
             }
             default:
-                return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "an unknown escape stands in a string"));
+                return fail(
+                    SKIAFOTO_TRANSLATE_NOOP("Json", "an unknown escape stands in a string"));
             }
         }
     }
@@ -290,14 +312,16 @@ private:
         if (m_at < m_text.size() && m_text[m_at] == '.') {
             ++m_at;
             if (!digits())
-                return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "digits were expected after the decimal point"));
+                return fail(SKIAFOTO_TRANSLATE_NOOP(
+                    "Json", "digits were expected after the decimal point"));
         }
         if (m_at < m_text.size() && (m_text[m_at] == 'e' || m_text[m_at] == 'E')) {
             ++m_at;
             if (m_at < m_text.size() && (m_text[m_at] == '+' || m_text[m_at] == '-'))
                 ++m_at;
             if (!digits())
-                return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "digits were expected in the exponent"));
+                return fail(
+                    SKIAFOTO_TRANSLATE_NOOP("Json", "digits were expected in the exponent"));
         }
         const std::string written(m_text.substr(start, m_at - start));
         const double v = std::strtod(written.c_str(), nullptr);

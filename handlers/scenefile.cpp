@@ -46,8 +46,9 @@ bool readTexts(const json::Object &root, const char *name, std::map<std::string,
     if (found->second.isObject()) {
         for (const auto &[language, text] : found->second.object()) {
             if (!text.isString()) {
-                error = model::fill(translate("SceneFile", "\"%1\" holds a text in each language: "
-                                                           "\"%2\" is not a text."),
+                error = model::fill(translate("SceneFile",
+                                              "\"%1\" holds a text in each language: "
+                                              "\"%2\" is not a text."),
                                     {name, language});
                 return false;
             }
@@ -100,8 +101,9 @@ std::string sizeRefusal(std::size_t bytes)
 {
     if (bytes <= kSceneFileLargest)
         return {};
-    return model::fill(translate("SceneFile", "The file is too large for a scene (%1 bytes; "
-                                              "a scene is at most %2)."),
+    return model::fill(translate("SceneFile",
+                                 "The file is too large for a scene (%1 bytes; "
+                                 "a scene is at most %2)."),
                        {std::to_string(bytes), std::to_string(kSceneFileLargest)});
 }
 
@@ -132,11 +134,11 @@ SceneReading readSceneFile(std::string_view text)
         return r;
     }
     if (version->second.number() > kSceneFileVersion) {
-        r.error = model::fill(translate("SceneFile",
-                                        "The scene was saved by a newer Skiafoto (format %1; this "
-                                        "one reads up to %2): open it there, or update Skiafoto."),
-                              {model::format(version->second.number(), "0"),
-                               std::to_string(kSceneFileVersion)});
+        r.error = model::fill(
+            translate("SceneFile",
+                      "The scene was saved by a newer Skiafoto (format %1; this "
+                      "one reads up to %2): open it there, or update Skiafoto."),
+            {model::format(version->second.number(), "0"), std::to_string(kSceneFileVersion)});
         return r;
     }
     SceneFile file;
@@ -148,13 +150,15 @@ SceneReading readSceneFile(std::string_view text)
         }
         const json::Value &v = found->second;
         if (!v.isNumber() || v.number() != std::floor(v.number())) {
-            r.error = model::fill(translate("SceneFile", "\"%1\" is not a whole number."), {f.name});
+            r.error
+                = model::fill(translate("SceneFile", "\"%1\" is not a whole number."), {f.name});
             return r;
         }
         if (v.number() < f.lowest || v.number() > f.highest) {
-            r.error = model::fill(translate("SceneFile", "\"%1\" is %2, beyond its bar's ends (%3 to %4)."),
-                                  {f.name, model::format(v.number(), "0"),
-                                   model::format(f.lowest, "0"), model::format(f.highest, "0")});
+            r.error = model::fill(
+                translate("SceneFile", "\"%1\" is %2, beyond its bar's ends (%3 to %4)."),
+                {f.name, model::format(v.number(), "0"), model::format(f.lowest, "0"),
+                 model::format(f.highest, "0")});
             return r;
         }
         file.scene.*f.value = int(v.number());
@@ -166,7 +170,8 @@ SceneReading readSceneFile(std::string_view text)
             continue;
         }
         if (!found->second.isBool()) {
-            r.error = model::fill(translate("SceneFile", "\"%1\" is neither true nor false."), {f.name});
+            r.error = model::fill(translate("SceneFile", "\"%1\" is neither true nor false."),
+                                  {f.name});
             return r;
         }
         file.scene.*f.value = found->second.boolean() ? 1 : 0;

@@ -939,10 +939,12 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_open_scene(const char *bytes, int leng
     error.clear();
     if (!scenesShown() || !bytes || length < 0)
         return error.c_str();
-    error = handlers::sizeRefusal(std::isfinite(total) && total > length ? std::size_t(total) : std::size_t(length));
+    const bool larger = std::isfinite(total) && total > length;
+    error = handlers::sizeRefusal(larger ? std::size_t(total) : std::size_t(length));
     if (!error.empty())
         return error.c_str();
-    const handlers::SceneReading r = handlers::readSceneFile(std::string_view(bytes, std::size_t(length)));
+    const handlers::SceneReading r
+        = handlers::readSceneFile(std::string_view(bytes, std::size_t(length)));
     if (!r.ok) {
         error = r.error;
         return error.c_str();

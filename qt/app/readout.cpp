@@ -37,8 +37,8 @@ protected:
             return false;
         auto *w = static_cast<QWidget *>(watched);
         auto *help = static_cast<QHelpEvent *>(event);
-        const QString text = QString::fromStdString(
-            handlers::readoutAt(m_id, m_surface, {double(help->pos().x()), double(help->pos().y())}));
+        const model::PointF at {double(help->pos().x()), double(help->pos().y())};
+        const QString text = QString::fromStdString(handlers::readoutAt(m_id, m_surface, at));
         if (text.isEmpty())
             QToolTip::hideText();
         else

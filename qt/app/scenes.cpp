@@ -94,7 +94,8 @@ void showRead(const handlers::SceneReading &r)
 bool isSceneFile(const QUrl &url)
 {
     return url.isLocalFile()
-        && url.toLocalFile().endsWith(QLatin1String(handlers::kSceneFileSuffix), Qt::CaseInsensitive);
+        && url.toLocalFile().endsWith(QLatin1String(handlers::kSceneFileSuffix),
+                                      Qt::CaseInsensitive);
 }
 
 // A window takes a scene file dropped on it.
@@ -123,7 +124,8 @@ protected:
             e->acceptProposedAction();
             const QString path = urls.front().toLocalFile();
             // Opened once the drop has ended: a message box inside it would hold the source.
-            QMetaObject::invokeMethod(qApp, [path] { openSceneFile(path); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [path] { openSceneFile(path); }, Qt::QueuedConnection);
             return true;
         }
         return false;
@@ -197,14 +199,16 @@ bool openSceneFile(const QString &path)
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2").arg(name, file.errorString()));
+        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2")
+                 .arg(name, file.errorString()));
         return false;
     }
     // A file too large is not read at all; one that grows meanwhile is cut one byte beyond a
     // scene's size, and refused.
     const std::string large = handlers::sizeRefusal(std::size_t(std::max<qint64>(0, file.size())));
     if (!large.empty()) {
-        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2").arg(name, QString::fromStdString(large)));
+        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2")
+                 .arg(name, QString::fromStdString(large)));
         return false;
     }
     const QByteArray bytes = file.read(qint64(handlers::kSceneFileLargest) + 1);
@@ -273,11 +277,12 @@ void showLessons()
     note->setMinimumWidth(360);
     note->setTextFormat(Qt::PlainText);
     QObject::connect(list, &QListWidget::currentRowChanged, note, [note, &lessons](int row) {
-        note->setText(row >= 0 && row < int(lessons.size())
-                          ? QString::fromStdString(handlers::inProgramLanguage(lessons[std::size_t(row)].file.note))
-                          : QString());
+        note->setText(row >= 0 && row < int(lessons.size()) ? QString::fromStdString(
+                          handlers::inProgramLanguage(lessons[std::size_t(row)].file.note))
+                                                            : QString());
     });
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
+    auto *buttons
+        = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);

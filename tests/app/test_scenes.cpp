@@ -116,7 +116,8 @@ TEST_F(ScenesTest, ABadFileIsToldOnceAndChangesNothing)
         write(path, row.bytes);
         EXPECT_FALSE(app::openSceneFile(path)) << row.name;
         ASSERT_EQ(told.size(), 1) << row.name;
-        EXPECT_TRUE(told.front().startsWith(QStringLiteral("Cannot open %1: ").arg(QString::fromLatin1(row.name))))
+        EXPECT_TRUE(told.front().startsWith(
+            QStringLiteral("Cannot open %1: ").arg(QString::fromLatin1(row.name))))
             << told.front().toStdString();
         EXPECT_EQ(handlers::currentScene(), before) << row.name;
         EXPECT_EQ(handlers::history().steps().size(), steps) << row.name;
@@ -127,7 +128,8 @@ TEST_F(ScenesTest, ABadFileIsToldOnceAndChangesNothing)
     // A file that leaves values out opens, and the user is told which.
     told.clear();
     const QString partial = dir.filePath(QStringLiteral("partial.skiafoto"));
-    write(partial, R"({"skiafoto": "skiafoto-scene", "version": 1, "aktina": 20, "title": "Small"})");
+    write(partial,
+          R"({"skiafoto": "skiafoto-scene", "version": 1, "aktina": 20, "title": "Small"})");
     EXPECT_TRUE(app::openSceneFile(partial));
     EXPECT_EQ(a().aktina->value(), 20);
     ASSERT_EQ(told.size(), 1);

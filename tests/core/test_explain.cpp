@@ -20,8 +20,8 @@
 
 namespace {
 
-using forms::FormId;
 using coretest::CoreTest;
+using forms::FormId;
 
 class Explained : public CoreTest
 {
@@ -60,9 +60,14 @@ TEST_F(Explained, TheReadoutAnswersOnTheScreenLineTheBandTheGraphAndTheLinearScr
         {"outside the window", FormId::apotelesma, &a, {-5, 10}, false, 0},
         {"the graph's picture", FormId::grafiki, forms::grafiki().eikona,
          pixelOf(*forms::grafiki().eikona, 0.5, 120), true, 120},
-        {"the graph's window round the picture", FormId::grafiki, &forms::grafiki(), {3, 3}, false, 0},
-        {"the linear screen", FormId::linearsource, &ls,
-         pixelOf(ls, -ls.thesiothoni->value(), 12), true, 12},
+        {"the graph's window round the picture",
+         FormId::grafiki,
+         &forms::grafiki(),
+         {3, 3},
+         false,
+         0},
+        {"the linear screen", FormId::linearsource, &ls, pixelOf(ls, -ls.thesiothoni->value(), 12),
+         true, 12},
         {"beside the linear screen", FormId::linearsource, &ls,
          pixelOf(ls, -ls.thesiothoni->value() - 20, 12), false, 0},
         {"the introduction", FormId::eisagogiki, &forms::eisagogiki(), {100, 100}, false, 0},
@@ -78,9 +83,10 @@ TEST_F(Explained, TheReadoutAnswersOnTheScreenLineTheBandTheGraphAndTheLinearScr
         }
         EXPECT_NEAR(*y, row.y, 0.5);
         const bool linear = row.id == FormId::linearsource;
-        EXPECT_EQ(text, linear ? handlers::linearReadout(handlers::shownLinearScene(), *y)
-                               : handlers::cylindricalReadout(handlers::shownCylindricalScene(),
-                                                              false, *y));
+        EXPECT_EQ(text,
+                  linear
+                      ? handlers::linearReadout(handlers::shownLinearScene(), *y)
+                      : handlers::cylindricalReadout(handlers::shownCylindricalScene(), false, *y));
     }
     // A pointer at no number: nothing.
     EXPECT_EQ(handlers::readoutAt(FormId::apotelesma, a, {std::nan(""), 10}), "");
@@ -110,7 +116,8 @@ TEST_F(Explained, EveryBarIsNamedAndTheDescriptionsFollowTheScene)
     a.aktina->arrow(1);
     const std::vector<handlers::Described> after = handlers::described(FormId::apotelesma);
     EXPECT_NE(after.front().description, before);
-    EXPECT_EQ(after.front().description.rfind("Source of radius 51 ", 0), 0u) << after.front().description;
+    EXPECT_EQ(after.front().description.rfind("Source of radius 51 ", 0), 0u)
+        << after.front().description;
     // The graph shows its curves after CALCULATIONS and says so.
     EXPECT_NE(handlers::described(FormId::grafiki).front().description.find("axes only"),
               std::string::npos);

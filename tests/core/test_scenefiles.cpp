@@ -64,20 +64,28 @@ TEST(SceneFiles, ABadFileIsRefusedWithOneLineThatSaysWhy)
         {"cut short", writeSceneFile({}).substr(0, 60), "the text ends"},
         {"an empty file", "", "the text ends where a value was expected"},
         {"JSON but no scene", "[1, 2, 3]", "not a Skiafoto scene"},
-        {"another program's JSON", "{\"skiafoto\": \"settings\", \"version\": 1}", "not a Skiafoto scene"},
+        {"another program's JSON", "{\"skiafoto\": \"settings\", \"version\": 1}",
+         "not a Skiafoto scene"},
         {"no version", startWith("version", "null"), "does not say its format's version"},
-        {"a newer format", startWith("version", "2"), "newer Skiafoto (format 2; this one reads up to 1)"},
-        {"a value beyond its bar", startWith("aktina", "101"), "\"aktina\" is 101, beyond its bar's ends (5 to 100)"},
-        {"a reversed bar's value beyond it", startWith("xkentro", "-31"), "\"xkentro\" is \u221231, beyond its bar's ends (\u221230 to 30)"},
+        {"a newer format", startWith("version", "2"),
+         "newer Skiafoto (format 2; this one reads up to 1)"},
+        {"a value beyond its bar", startWith("aktina", "101"),
+         "\"aktina\" is 101, beyond its bar's ends (5 to 100)"},
+        {"a reversed bar's value beyond it", startWith("xkentro", "-31"),
+         "\"xkentro\" is \u221231, beyond its bar's ends (\u221230 to 30)"},
         {"a fraction", startWith("megethos", "30.5"), "\"megethos\" is not a whole number"},
         {"a number in words", startWith("thesiy", "\"100\""), "\"thesiy\" is not a whole number"},
         {"a huge number", startWith("thesiy", "1e400"), "a number is too large"},
-        {"a check box as a number", startWith("piges2", "1"), "\"piges2\" is neither true nor false"},
-        {"an unknown view", startWith("view", "\"wide\""), "\"view\" is neither \"zoom\" nor \"standard\""},
-        {"a title that is a number", startWith("version", "1, \"title\": 7"), "\"title\" is not a text"},
+        {"a check box as a number", startWith("piges2", "1"),
+         "\"piges2\" is neither true nor false"},
+        {"an unknown view", startWith("view", "\"wide\""),
+         "\"view\" is neither \"zoom\" nor \"standard\""},
+        {"a title that is a number", startWith("version", "1, \"title\": 7"),
+         "\"title\" is not a text"},
         {"a name twice", startWith("version", "1, \"version\": 1"), "a name comes twice"},
         {"nested too deep", std::string(100, '[') + std::string(100, ']'), "nested too deep"},
-        {"a huge file", std::string(kSceneFileLargest + 1, ' '), "The file is too large for a scene"},
+        {"a huge file", std::string(kSceneFileLargest + 1, ' '),
+         "The file is too large for a scene"},
     };
     for (const Row &row : rows) {
         const SceneReading r = readSceneFile(row.text);
@@ -158,11 +166,12 @@ TEST_F(Lessons, TheBarsEndsAreTheWindowsBars)
 {
     const auto &a = forms::apotelesma();
     const auto &l = forms::linearsource();
-    const std::map<std::string, const model::ScrollBar *> bars = {
-        {"aktina", a.aktina}, {"xkentro", a.xkentro}, {"ykentro", a.ykentro},
-        {"ykentro2", a.ykentro2}, {"megethos", a.megethos}, {"thesiy", a.thesiy},
-        {"thesiothoni", l.thesiothoni}, {"thesiempodio", l.thesiempodio},
-        {"diastasiemp", l.diastasiemp}, {"diastasipigis", l.diastasipigis}};
+    const std::map<std::string, const model::ScrollBar *> bars
+        = {{"aktina", a.aktina},           {"xkentro", a.xkentro},
+           {"ykentro", a.ykentro},         {"ykentro2", a.ykentro2},
+           {"megethos", a.megethos},       {"thesiy", a.thesiy},
+           {"thesiothoni", l.thesiothoni}, {"thesiempodio", l.thesiempodio},
+           {"diastasiemp", l.diastasiemp}, {"diastasipigis", l.diastasipigis}};
     ASSERT_EQ(barFields().size(), bars.size());
     const SceneState start;
     for (const BarField &f : barFields()) {
@@ -210,8 +219,10 @@ TEST_F(Lessons, EachLessonShowsWhatItsNoteSays)
         const auto z = zonesOf(open(lesson("1-")));
         ASSERT_EQ(z.size(), 1u);
         EXPECT_TRUE(has(z[0], kernel::Zone::FullShadow));
-        EXPECT_LT(widthOf(z[0], kernel::Zone::HalfShadow), 0.2 * widthOf(z[0], kernel::Zone::FullShadow));
-        EXPECT_LT(widthOf(z[0], kernel::Zone::HalfShadow), 0.2 * widthOf(atStart[0], kernel::Zone::HalfShadow));
+        EXPECT_LT(widthOf(z[0], kernel::Zone::HalfShadow),
+                  0.2 * widthOf(z[0], kernel::Zone::FullShadow));
+        EXPECT_LT(widthOf(z[0], kernel::Zone::HalfShadow),
+                  0.2 * widthOf(atStart[0], kernel::Zone::HalfShadow));
     }
     // A source larger than the obstacle: no full shadow on the screen, a half-shadow.
     {
@@ -222,18 +233,21 @@ TEST_F(Lessons, EachLessonShowsWhatItsNoteSays)
     // The source near the obstacle: a wider half-shadow than at the start.
     {
         const auto z = zonesOf(open(lesson("3-")));
-        EXPECT_GT(widthOf(z[0], kernel::Zone::HalfShadow), 1.5 * widthOf(atStart[0], kernel::Zone::HalfShadow));
+        EXPECT_GT(widthOf(z[0], kernel::Zone::HalfShadow),
+                  1.5 * widthOf(atStart[0], kernel::Zone::HalfShadow));
     }
     // Two touching sources: their half-shadows overlap.
     {
         const kernel::CylindricalScene scene = (open(lesson("4-")), shownCylindricalScene());
         ASSERT_EQ(scene.sources.size(), 2u);
-        EXPECT_NEAR(std::fabs(scene.sources[0].cy - scene.sources[1].cy), 2 * scene.r, 1e-9) << "they touch";
+        EXPECT_NEAR(std::fabs(scene.sources[0].cy - scene.sources[1].cy), 2 * scene.r, 1e-9)
+            << "they touch";
         const auto z = kernel::cylindricalSceneZones(scene);
         bool overlap = false;
         for (double y = -300; y <= 300; y += 0.5)
-            overlap = overlap || (kernel::zoneAt(z[0], y) == kernel::Zone::HalfShadow
-                                  && kernel::zoneAt(z[1], y) == kernel::Zone::HalfShadow);
+            overlap = overlap
+                || (kernel::zoneAt(z[0], y) == kernel::Zone::HalfShadow
+                    && kernel::zoneAt(z[1], y) == kernel::Zone::HalfShadow);
         EXPECT_TRUE(overlap);
     }
     // Red and green: somewhere only the red source lights the screen, somewhere only the green.
@@ -245,8 +259,10 @@ TEST_F(Lessons, EachLessonShowsWhatItsNoteSays)
         bool onlyRed = false, onlyGreen = false;
         for (double y = -300; y <= 300; y += 0.5) {
             const kernel::Zone red = kernel::zoneAt(z[0], y), green = kernel::zoneAt(z[1], y);
-            onlyRed = onlyRed || (red == kernel::Zone::FullLight && green == kernel::Zone::FullShadow);
-            onlyGreen = onlyGreen || (green == kernel::Zone::FullLight && red == kernel::Zone::FullShadow);
+            onlyRed
+                = onlyRed || (red == kernel::Zone::FullLight && green == kernel::Zone::FullShadow);
+            onlyGreen = onlyGreen
+                || (green == kernel::Zone::FullLight && red == kernel::Zone::FullShadow);
         }
         EXPECT_TRUE(onlyRed);
         EXPECT_TRUE(onlyGreen);
@@ -264,17 +280,21 @@ TEST_F(Lessons, EachLessonShowsWhatItsNoteSays)
         const kernel::SourceCentre c = scene.sources[0];
         const double xs = kernel::kScreenX, xo = kernel::kObstacleX;
         EXPECT_NEAR(kernel::kataskevi(c.cx, c.cy, scene.r, xs, 0, xo, scene.m).logos, 0.51, 0.005);
-        EXPECT_NEAR(kernel::relativePhotometric(xs, 0, c.cx, c.cy, scene.r, xo, scene.m), 0.67, 0.005);
+        EXPECT_NEAR(kernel::relativePhotometric(xs, 0, c.cx, c.cy, scene.r, xo, scene.m), 0.67,
+                    0.005);
         for (double y = -300; y <= 300; y += 10)
             EXPECT_LT(std::fabs(kernel::relativePhotometric(xs, y, c.cx, c.cy, scene.r, xo, scene.m)
                                 - kernel::logosgonion(xs, y, c.cx, c.cy, scene.r, xo, scene.m)),
-                      0.05) << y;
+                      0.05)
+                << y;
     }
     // The linear source: nothing seen in the middle, all of it at the ends, a rise between.
     {
         open(lesson("7-"));
         const kernel::LinearScene s = shownLinearScene();
-        const auto fraction = [&s](double y) { return kernel::grammiki(s.s, y, s.h, -s.h, s.p, s.L); };
+        const auto fraction = [&s](double y) {
+            return kernel::grammiki(s.s, y, s.h, -s.h, s.p, s.L);
+        };
         EXPECT_EQ(fraction(0), 0);
         EXPECT_EQ(fraction(40), 1);
         EXPECT_EQ(fraction(-40), 1);
@@ -289,30 +309,49 @@ TEST_F(Lessons, UndoAndRedoOverARandomWalkGiveBackEveryEarlierSceneExactly)
 {
     auto &a = forms::apotelesma();
     auto &l = forms::linearsource();
-    const std::vector<model::ScrollBar *> bars = {a.aktina, a.xkentro, a.ykentro, a.ykentro2,
-                                                  a.megethos, a.thesiy, l.thesiothoni,
-                                                  l.thesiempodio, l.diastasiemp, l.diastasipigis};
+    const std::vector<model::ScrollBar *> bars
+        = {a.aktina, a.xkentro,     a.ykentro,      a.ykentro2,    a.megethos,
+           a.thesiy, l.thesiothoni, l.thesiempodio, l.diastasiemp, l.diastasipigis};
     std::mt19937 random(20261213);
-    const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    const auto pick = [&random](int n) {
+        return int(random() % unsigned(n));
+    };
     std::vector<SceneState> seen = {currentScene()};
     for (int i = 0; i < 300; ++i) {
         model::ScrollBar &bar = *bars[std::size_t(pick(int(bars.size())))];
         switch (pick(9)) {
-        case 0: bar.arrow(pick(2) ? 1 : -1); break;
-        case 1: bar.page(pick(2) ? 1 : -1); break;
+        case 0:
+            bar.arrow(pick(2) ? 1 : -1);
+            break;
+        case 1:
+            bar.page(pick(2) ? 1 : -1);
+            break;
         case 2: { // a whole drag, through several values: one step
-            const int to = bar.range().lowest() + pick(bar.range().highest() - bar.range().lowest() + 1);
+            const int to
+                = bar.range().lowest() + pick(bar.range().highest() - bar.range().lowest() + 1);
             bar.drag((bar.value() + to) / 2);
             bar.drag(to);
             bar.release();
             break;
         }
-        case 3: a.piges2->toggle(); break;
-        case 4: a.xromata->toggle(); break;
-        case 5: a.xaitham->toggle(); break;
-        case 6: (pick(2) ? a.synolikofos : a.epimerous)->choose(); break;
-        case 7: (forms::zoomflag == -1 ? a.Command3 : a.Command2)->press(); break;
-        default: a.Command4->press(); break;
+        case 3:
+            a.piges2->toggle();
+            break;
+        case 4:
+            a.xromata->toggle();
+            break;
+        case 5:
+            a.xaitham->toggle();
+            break;
+        case 6:
+            (pick(2) ? a.synolikofos : a.epimerous)->choose();
+            break;
+        case 7:
+            (forms::zoomflag == -1 ? a.Command3 : a.Command2)->press();
+            break;
+        default:
+            a.Command4->press();
+            break;
         }
         if (currentScene() != seen.back())
             seen.push_back(currentScene());
@@ -367,7 +406,8 @@ TEST_F(Lessons, AFileOfOverlappingSourcesOrAScreenRightOfItsObstacleOpensAsTheUs
     history().show(r.file.scene);
     const kernel::CylindricalScene shown = shownCylindricalScene();
     ASSERT_EQ(shown.sources.size(), 2u);
-    EXPECT_GE(std::fabs(shown.sources[0].cy - shown.sources[1].cy), 2 * shown.r - 1e-9) << "pushed apart";
+    EXPECT_GE(std::fabs(shown.sources[0].cy - shown.sources[1].cy), 2 * shown.r - 1e-9)
+        << "pushed apart";
     const SceneState opened = currentScene();
     EXPECT_GT(opened.thesiothoni, opened.thesiempodio) << "the screen pushed left of the obstacle";
     // What stands is a scene in its own right: shown again, it stays as it is.
