@@ -17,6 +17,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -160,6 +161,21 @@ TEST_F(ScenesTest, ALessonDroppedOnAWindowOpensWithItsNote)
     QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(ScenesTest, ASaveThatFailsIsToldOnceAndLeavesNothingBehind)
+{
+    // A folder that has gone, and a device that takes nothing (the whole-file writing of the
+    // pictures, which keeps an earlier file on every failure, is tested with them).
+    for (const QString &path : {dir.filePath(QStringLiteral("gone/scene.skiafoto")),
+                                QStringLiteral("/dev/full")}) {
+        told.clear();
+        app::setFileNameAsker([path](const QString &, const QString &, QString *) { return path; });
+        app::saveScene();
+        EXPECT_EQ(told.size(), 1) << path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("gone"))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {});
 }
 
 } // namespace
