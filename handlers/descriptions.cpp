@@ -31,13 +31,6 @@ std::string number(double v)
     return model::format(v, "0");
 }
 
-std::string joined(const std::vector<std::string> &parts, const std::string &between)
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i ? between : std::string()) + parts[i];
-    return text;
-}
 
 // The curves on the graph's picture box, told by their colours.
 std::vector<std::string> curvesShown()
@@ -217,7 +210,7 @@ std::string describeCylindricalScene()
                 model::fill(translate("Accessibility", "Light at the examined point (200, %1): %2"),
                             {number(forms::apotelesma().thesiy->value()), printed}));
     }
-    return joined(parts, ". ") + ".";
+    return model::joined(parts, ". ") + ".";
 }
 
 std::string describeGraph()
@@ -229,7 +222,7 @@ std::string describeGraph()
     //: Between clauses.
     return translate("Accessibility",
                      "The light along the screen, from 0 to 1 against the height: ")
-        + joined(curves, translate("Accessibility", "; ")) + ".";
+        + model::joined(curves, translate("Accessibility", "; ")) + ".";
 }
 
 std::string describeLinearScene()

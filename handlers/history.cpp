@@ -96,7 +96,11 @@ void History::note()
 {
     if (m_quiet || !bothLoaded())
         return;
-    const SceneState now = currentScene();
+    keep(currentScene());
+}
+
+void History::keep(const SceneState &now)
+{
     if (m_steps.empty()) {
         m_steps.push_back(now);
         m_at = 0;
@@ -144,14 +148,7 @@ void History::show(const SceneState &scene)
         m_steps.push_back(currentScene());
     showQuietly(scene);
     // The scene as shown, after the pushes and corrections its build made.
-    m_steps.resize(m_at + 1);
-    const SceneState shown = currentScene();
-    if (m_steps[m_at] != shown) {
-        m_steps.push_back(shown);
-        if (m_steps.size() > kMostSteps)
-            m_steps.erase(m_steps.begin());
-    }
-    m_at = m_steps.size() - 1;
+    keep(currentScene());
 }
 
 } // namespace handlers

@@ -42,6 +42,9 @@ public:
 
 private:
     void showQuietly(const SceneState &scene);
+    /// Keeps the scene as the newest step, when it differs from the one now kept; the steps that
+    /// could be redone go.
+    void keep(const SceneState &now);
 
     std::vector<SceneState> m_steps;
     std::size_t m_at = 0;

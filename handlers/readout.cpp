@@ -65,13 +65,6 @@ double tidy(double y)
 // A pointer within this many pixels of a line rests on it.
 constexpr double kReach = 4;
 
-std::string joined(const std::vector<std::string> &parts, const std::string &between)
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i ? between : std::string()) + parts[i];
-    return text;
-}
 
 } // namespace
 
@@ -134,7 +127,7 @@ std::string zonesInWords(const kernel::Zones &zones)
     }
     parts.push_back(current);
     //: Between clauses.
-    return joined(parts, translate("Readout", "; "));
+    return model::joined(parts, translate("Readout", "; "));
 }
 
 std::string cylindricalReadout(const kernel::CylindricalScene &scene, bool haitham, double y)
@@ -171,7 +164,7 @@ std::string cylindricalReadout(const kernel::CylindricalScene &scene, bool haith
                                   "A source reaches the obstacle's line: the measures here "
                                   "assume that the obstacle stands between the whole source "
                                   "and the screen."));
-    return joined(lines, "\n");
+    return model::joined(lines, "\n");
 }
 
 std::string linearReadout(const kernel::LinearScene &scene, double y)
@@ -183,7 +176,7 @@ std::string linearReadout(const kernel::LinearScene &scene, double y)
                     + number(kernel::grammiki(scene.s, y, scene.h, -scene.h, scene.p, scene.L)));
     lines.push_back(translate("Readout", "Zone: ") + zoneWord(kernel::zoneAt(zones, y)));
     lines.push_back(zonesInWords(zones));
-    return joined(lines, "\n");
+    return model::joined(lines, "\n");
 }
 
 std::optional<double> readoutHeight(FormId id, const model::Surface &surface, model::PointF pos)

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
@@ -24,5 +25,8 @@ std::string shownNumber(const std::string &data);
 /// The pattern with %1, %2, … %9 replaced by the values in order (as a translated text carries
 /// them, in the order its language puts them); a place without a value stays as written.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+/// The parts one after another, `between` between each two.
+std::string joined(const std::vector<std::string> &parts, std::string_view between);
 
 } // namespace model

@@ -673,10 +673,6 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>Εντάξει</translation>
     </message>
     <message>
-        <source>Copy picture</source>
-        <translation>Αντιγραφή εικόνας</translation>
-    </message>
-    <message>
         <source>Save picture as PNG</source>
         <translation>Αποθήκευση εικόνας ως PNG</translation>
     </message>
@@ -693,44 +689,12 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>Η εικόνα δεν αντιγράφηκε: %1</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Αναίρεση</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Επανάληψη</translation>
-    </message>
-    <message>
-        <source>Open scene…</source>
-        <translation>Άνοιγμα σκηνής…</translation>
-    </message>
-    <message>
-        <source>Save scene…</source>
-        <translation>Αποθήκευση σκηνής…</translation>
-    </message>
-    <message>
-        <source>Lessons…</source>
-        <translation>Μαθήματα…</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Επαναφορά</translation>
-    </message>
-    <message>
-        <source>Lessons</source>
-        <translation>Μαθήματα</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Άνοιγμα</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Δεν ανοίγει το %1: %2</translation>
     </message>
 </context>
 <context>

@@ -19,12 +19,11 @@
 #include "handlers/history.h"
 #include "handlers/lessons.h"
 #include "handlers/readout.h"
-#include "handlers/scenefile.h"
+#include "handlers/scenes.h"
 #include "kernel/report.h"
 #include "model/controls.h"
 #include "model/desktop.h"
 #include "model/form.h"
-#include "model/format.h"
 
 #include <emscripten/emscripten.h>
 
@@ -883,36 +882,12 @@ EMSCRIPTEN_KEEPALIVE int skiafoto_can_undo(int direction)
     return direction < 0 ? handlers::history().canUndo() : handlers::history().canRedo();
 }
 
-namespace {
-
-// The title and note of the scene opened last, kept when it is saved again.
-handlers::SceneFile g_opened;
-
-bool scenesShown()
-{
-    return g_started && !model::programEnded() && forms::isLoaded(FormId::apotelesma)
-        && forms::isLoaded(FormId::linearsource) && forms::apotelesma().isVisible();
-}
-
-// What the page tells the user after a scene is shown: its title and note.
-void tellTitleAndNote(const handlers::SceneFile &file)
-{
-    const std::string title = handlers::inProgramLanguage(file.title);
-    const std::string note = handlers::inProgramLanguage(file.note);
-    const std::string said = note.empty() ? title : title.empty() ? note : title + "\n\n" + note;
-    if (!said.empty())
-        g_desktop.messages.push_back(said);
-}
-
-} // namespace
-
 /// The start scene, as one step.
 EMSCRIPTEN_KEEPALIVE int skiafoto_reset()
 {
-    if (!scenesShown())
+    if (!g_started || !handlers::scenesShown())
         return 0;
-    g_opened = {};
-    handlers::history().show(handlers::SceneState {});
+    handlers::resetScene();
     return 1;
 }
 
@@ -920,12 +895,7 @@ EMSCRIPTEN_KEEPALIVE int skiafoto_reset()
 EMSCRIPTEN_KEEPALIVE const char *skiafoto_scene()
 {
     static std::string text;
-    text.clear();
-    if (scenesShown()) {
-        handlers::SceneFile file = g_opened;
-        file.scene = handlers::currentScene();
-        text = handlers::writeSceneFile(file);
-    }
+    text = g_started ? handlers::sceneText() : std::string();
     return text.c_str();
 }
 
@@ -937,29 +907,16 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_open_scene(const char *bytes, int leng
 {
     static std::string error;
     error.clear();
-    if (!scenesShown() || !bytes || length < 0)
+    if (!g_started || !bytes || length < 0)
         return error.c_str();
     const bool larger = std::isfinite(total) && total > length;
-    error = handlers::sizeRefusal(larger ? std::size_t(total) : std::size_t(length));
-    if (!error.empty())
-        return error.c_str();
-    const handlers::SceneReading r
-        = handlers::readSceneFile(std::string_view(bytes, std::size_t(length)));
-    if (!r.ok) {
-        error = r.error;
-        return error.c_str();
-    }
-    handlers::history().show(r.file.scene);
-    g_opened = r.file;
-    if (!r.missing.empty()) {
-        std::string names;
-        for (const std::string &name : r.missing)
-            names += (names.empty() ? "" : ", ") + name;
-        g_desktop.messages.push_back(model::fill(
-            model::translate("Scenes", "The scene leaves out %1: they take their start values."),
-            {names}));
-    }
-    tellTitleAndNote(r.file);
+    const handlers::Opening o
+        = handlers::openSceneText(std::string_view(bytes, std::size_t(length)),
+                                  larger ? std::size_t(total) : std::size_t(length));
+    error = o.error;
+    for (const std::string *told : {&o.missing, &o.said})
+        if (!told->empty())
+            g_desktop.messages.push_back(*told);
     return error.c_str();
 }
 
@@ -988,12 +945,7 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_lessons()
 /// Opens the lesson at a place of the list as one step; 1 when it was shown.
 EMSCRIPTEN_KEEPALIVE int skiafoto_open_lesson(int index)
 {
-    const std::vector<handlers::Lesson> all = handlers::lessons();
-    if (!scenesShown() || index < 0 || index >= int(all.size()))
-        return 0;
-    handlers::history().show(all[std::size_t(index)].file.scene);
-    g_opened = all[std::size_t(index)].file;
-    return 1;
+    return g_started && index >= 0 && handlers::openLesson(std::size_t(index));
 }
 
 } // extern "C"

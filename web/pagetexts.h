@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own texts: what it shows before the core has started (loading, a failure), after
-// the program has ended, in its messages and in the drawings' menu. The page shows them before
+// the program has ended, in its messages and in the drawings' menu; the items the desktop's menu
+// has too are its own ("Export", "Scenes"). The page shows them before
 // the WebAssembly is there, so they are not asked of the core: web/site/catalogue.py reads this
 // list and the Greek catalogue and writes both into the site's texts.js, and fails the build
 // when one has no finished Greek. This header is the list lupdate and that script read; nothing
@@ -24,21 +25,21 @@ inline constexpr const char *kPageTexts[] = {
     SKIAFOTO_TRANSLATE_NOOP("Page", "Skiafoto has ended."),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Start again"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "OK"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Copy picture"),
+    SKIAFOTO_TRANSLATE_NOOP("Export", "Copy picture"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Save picture as PNG"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Save picture as SVG"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Save data as CSV"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "The picture could not be copied: %1"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Undo"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Redo"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Open scene…"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Save scene…"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Lessons…"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Reset"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Lessons"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Undo"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Redo"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Open scene…"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Save scene…"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Lessons…"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Reset"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Lessons"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Open"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Cancel"),
-    SKIAFOTO_TRANSLATE_NOOP("Page", "Cannot open %1: %2"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Cannot open %1: %2"),
 };
 
 } // namespace web

@@ -50,26 +50,6 @@ void write(FormId id)
 
 } // namespace
 
-QString describeIntroduction()
-{
-    return QString::fromStdString(handlers::describeIntroduction());
-}
-
-QString describeCylindricalScene()
-{
-    return QString::fromStdString(handlers::describeCylindricalScene());
-}
-
-QString describeGraph()
-{
-    return QString::fromStdString(handlers::describeGraph());
-}
-
-QString describeLinearScene()
-{
-    return QString::fromStdString(handlers::describeLinearScene());
-}
-
 void updateDescriptions()
 {
     for (FormId id : {FormId::apotelesma, FormId::grafiki, FormId::linearsource,

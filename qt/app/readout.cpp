@@ -72,36 +72,6 @@ const model::Surface *surfaceShownBy(FormId id, const QWidget *w)
 
 } // namespace
 
-kernel::CylindricalScene shownCylindricalScene()
-{
-    return handlers::shownCylindricalScene();
-}
-
-bool bandUsesHaitham()
-{
-    return handlers::bandUsesHaitham();
-}
-
-kernel::LinearScene shownLinearScene()
-{
-    return handlers::shownLinearScene();
-}
-
-QString zonesInWords(const kernel::Zones &zones)
-{
-    return QString::fromStdString(handlers::zonesInWords(zones));
-}
-
-QString cylindricalReadout(const kernel::CylindricalScene &scene, bool haitham, double y)
-{
-    return QString::fromStdString(handlers::cylindricalReadout(scene, haitham, y));
-}
-
-QString linearReadout(const kernel::LinearScene &scene, double y)
-{
-    return QString::fromStdString(handlers::linearReadout(scene, y));
-}
-
 std::optional<double> readoutHeight(FormId id, QWidget *w, QPointF pos)
 {
     const model::Surface *surface = surfaceShownBy(id, w);

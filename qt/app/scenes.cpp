@@ -11,6 +11,7 @@
 #include "handlers/history.h"
 #include "handlers/lessons.h"
 #include "handlers/scenefile.h"
+#include "handlers/scenes.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -43,18 +44,10 @@ using forms::FormId;
 OpenFileNameAsker g_openAsker;
 std::function<void(const QString &)> g_noteSink;
 QString g_sceneAtStart;
-// The title and note of the scene opened last, kept when it is saved again.
-handlers::SceneFile g_opened;
 
 QString fileFilter()
 {
     return QCoreApplication::translate("Scenes", "Skiafoto scene (*.skiafoto)");
-}
-
-bool ready()
-{
-    return !model::programEnded() && forms::isLoaded(FormId::apotelesma)
-        && forms::isLoaded(FormId::linearsource) && forms::apotelesma().isVisible();
 }
 
 void sayNote(const QString &text)
@@ -63,32 +56,6 @@ void sayNote(const QString &text)
         g_noteSink(text);
     else
         platform::showMessage(text);
-}
-
-// The title and note in the program's language, one above the other.
-QString titleAndNote(const handlers::SceneFile &file)
-{
-    const QString title = QString::fromStdString(handlers::inProgramLanguage(file.title));
-    const QString note = QString::fromStdString(handlers::inProgramLanguage(file.note));
-    return note.isEmpty() ? title : title.isEmpty() ? note : title + QStringLiteral("\n\n") + note;
-}
-
-// Shows a read scene as one step, and what the user should know of it.
-void showRead(const handlers::SceneReading &r)
-{
-    handlers::history().show(r.file.scene);
-    g_opened = r.file;
-    if (!r.missing.empty()) {
-        QStringList names;
-        for (const std::string &name : r.missing)
-            names << QString::fromStdString(name);
-        tell(QCoreApplication::translate("Scenes",
-                                         "The scene leaves out %1: they take their start values.")
-                 .arg(names.join(QStringLiteral(", "))));
-    }
-    const QString said = titleAndNote(r.file);
-    if (!said.isEmpty())
-        sayNote(said);
 }
 
 bool isSceneFile(const QUrl &url)
@@ -110,7 +77,7 @@ protected:
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto *e = static_cast<QDropEvent *>(event);
             const QList<QUrl> urls = e->mimeData()->urls();
-            if (ready() && urls.size() == 1 && isSceneFile(urls.front())) {
+            if (handlers::scenesShown() && urls.size() == 1 && isSceneFile(urls.front())) {
                 e->acceptProposedAction();
                 return true;
             }
@@ -141,7 +108,7 @@ void shortcut(QWidget *window, const QKeySequence &keys, void (*action)())
 {
     auto *s = new QShortcut(keys, window);
     QObject::connect(s, &QShortcut::activated, window, [action] {
-        if (ready())
+        if (handlers::scenesShown())
             action();
     });
 }
@@ -160,7 +127,7 @@ void redo()
 
 void addSceneActions(QMenu &menu)
 {
-    if (!ready())
+    if (!handlers::scenesShown())
         return;
     menu.addSeparator();
     QAction *u = menu.addAction(QCoreApplication::translate("Scenes", "Undo"), undo);
@@ -194,7 +161,7 @@ void attachScenes(FormId id)
 
 bool openSceneFile(const QString &path)
 {
-    if (!ready())
+    if (!handlers::scenesShown())
         return false;
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
@@ -203,24 +170,22 @@ bool openSceneFile(const QString &path)
                  .arg(name, file.errorString()));
         return false;
     }
-    // A file too large is not read at all; one that grows meanwhile is cut one byte beyond a
-    // scene's size, and refused.
-    const std::string large = handlers::sizeRefusal(std::size_t(std::max<qint64>(0, file.size())));
-    if (!large.empty()) {
-        tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2")
-                 .arg(name, QString::fromStdString(large)));
-        return false;
-    }
+    // No more than one byte beyond the largest scene is read: the file's size tells a file too
+    // large.
     const QByteArray bytes = file.read(qint64(handlers::kSceneFileLargest) + 1);
-    const handlers::SceneReading r
-        = handlers::readSceneFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!r.ok) {
+    const handlers::Opening o = handlers::openSceneText(
+        std::string_view(bytes.constData(), std::size_t(bytes.size())),
+        std::size_t(std::max<qint64>(file.size(), bytes.size())));
+    if (!o.error.empty()) {
         tell(QCoreApplication::translate("Scenes", "Cannot open %1: %2")
-                 .arg(name, QString::fromStdString(r.error)));
+                 .arg(name, QString::fromStdString(o.error)));
         return false;
     }
     rememberFolder(path);
-    showRead(r);
+    if (!o.missing.empty())
+        tell(QString::fromStdString(o.missing));
+    if (!o.said.empty())
+        sayNote(QString::fromStdString(o.said));
     return true;
 }
 
@@ -237,7 +202,7 @@ void openScene()
 
 void saveScene()
 {
-    if (!ready())
+    if (!handlers::scenesShown())
         return;
     QString path = askSaveFileName(QCoreApplication::translate("Scenes", "Save scene"),
                                    fileFilter(), nullptr);
@@ -246,24 +211,19 @@ void saveScene()
     if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
         path += QLatin1String(handlers::kSceneFileSuffix);
     rememberFolder(path);
-    handlers::SceneFile file = g_opened;
-    file.scene = handlers::currentScene();
     QString error;
-    if (!writeWhole(path, QByteArray::fromStdString(handlers::writeSceneFile(file)), &error))
+    if (!writeWhole(path, QByteArray::fromStdString(handlers::sceneText()), &error))
         tell(error);
 }
 
 void resetScene()
 {
-    if (!ready())
-        return;
-    g_opened = {};
-    handlers::history().show(handlers::SceneState {});
+    handlers::resetScene();
 }
 
 void showLessons()
 {
-    if (!ready())
+    if (!handlers::scenesShown())
         return;
     const std::vector<handlers::Lesson> lessons = handlers::lessons();
     QDialog dialog(QApplication::activeWindow());
@@ -297,11 +257,8 @@ void showLessons()
     // Every title whole, up to half a wide screen.
     list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, 640));
     dialog.resize(dialog.sizeHint().width() + 200, 340);
-    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0 || !ready())
-        return;
-    const handlers::Lesson &chosen = lessons[std::size_t(list->currentRow())];
-    handlers::history().show(chosen.file.scene);
-    g_opened = chosen.file;
+    if (dialog.exec() == QDialog::Accepted && list->currentRow() >= 0)
+        handlers::openLesson(std::size_t(list->currentRow()));
 }
 
 void setOpenFileNameAsker(OpenFileNameAsker asker)
@@ -328,7 +285,7 @@ void openSceneGivenAtStart()
     // as after CONTINUE.
     forms::eisagogiki().Command1->press();
     openSceneFile(path);
-    if (ready()) {
+    if (handlers::scenesShown()) {
         shown(forms::apotelesma()).raise();
         shown(forms::apotelesma()).activateWindow();
     }

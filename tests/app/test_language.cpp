@@ -9,6 +9,7 @@
 #include "app/wiring.h"
 #include "forms/forms.h"
 #include "handlers/eisagogiki.h"
+#include "handlers/readout.h"
 #include "platform/form.h"
 #include "support/recorded.h"
 #include "support/captions.h"
@@ -225,9 +226,9 @@ TEST_F(LanguageTest, NumbersTheUserReadsTakeTheLanguagesSeparatorAndATrueMinus)
          "\n−40\n", "\n−40\n"},
         {"linear diagram's marks", [] { return printed(forms::diagrlinear()); }, "\n−8.0\n",
          "\n−8,0\n"},
-        {"readout", [] { return app::cylindricalReadout({}, false, -12.35); }, "y = −12.35\n",
+        {"readout", [] { return QString::fromStdString(handlers::cylindricalReadout({}, false, -12.35)); }, "y = −12.35\n",
          "y = −12,35\n"},
-        {"readout's light", [] { return app::cylindricalReadout({}, false, 50); },
+        {"readout's light", [] { return QString::fromStdString(handlers::cylindricalReadout({}, false, 50)); },
          "  relative photometric light 0.", "  σχετική φωτομετρική ένταση 0,"},
         {"scene's description", [] { return description(&app::shown(forms::apotelesma())); },
          "full shadow from −8.90 to 8.90 (width 17.80); half-shadow from −131.10",

@@ -11,6 +11,7 @@
 #include "../cylindrical/fixture.h"
 #include "handlers/eisagogiki.h"
 #include "app/readout.h"
+#include "handlers/readout.h"
 
 #include <QHelpEvent>
 #include <QTest>
@@ -25,6 +26,17 @@
 #endif
 
 namespace {
+
+// The core's readouts, as the tooltip shows them.
+QString cylindricalReadout(const kernel::CylindricalScene &scene, bool haitham, double y)
+{
+    return QString::fromStdString(handlers::cylindricalReadout(scene, haitham, y));
+}
+
+QString linearReadout(const kernel::LinearScene &scene, double y)
+{
+    return QString::fromStdString(handlers::linearReadout(scene, y));
+}
 
 class ReadoutTest : public testsupport::StandardViewTest
 {
@@ -115,7 +127,7 @@ TEST_F(ReadoutTest, TextForAFewScenes)
     };
     for (const Row &row : rows) {
         const QStringList lines
-            = app::cylindricalReadout(row.scene, row.haitham, row.y).split(QLatin1Char('\n'));
+            = cylindricalReadout(row.scene, row.haitham, row.y).split(QLatin1Char('\n'));
         for (const QString &line : row.expected) {
             const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString &l) {
                 return line.endsWith(QLatin1Char(' ')) ? l.startsWith(line) : l == line;
@@ -127,7 +139,7 @@ TEST_F(ReadoutTest, TextForAFewScenes)
                   row.scene.sources.size() == 2 ? 12 : 6 + (row.scene.r == 100 ? 1 : 0))
             << row.name;
     }
-    EXPECT_EQ(app::linearReadout({}, 20),
+    EXPECT_EQ(linearReadout({}, 20),
               QStringLiteral("y = 20\nFraction of the source seen 0.5\nZone: half-shadow\nfull "
                              "shadow from −5.00 to 5.00 (width 10.00); half-shadow from −35.00 "
                              "to −5.00 and from 5.00 to 35.00"));
@@ -153,7 +165,7 @@ TEST_F(ReadoutTest, NumbersAreTheCommandLines)
     for (const Row &row : rows) {
         const QMap<QString, QString> cells = firstRow(profile(row.arguments));
         ASSERT_FALSE(cells.isEmpty()) << row.name;
-        const QString text = app::cylindricalReadout(row.scene, false, row.y);
+        const QString text = cylindricalReadout(row.scene, false, row.y);
         EXPECT_TRUE(text.startsWith(QStringLiteral("y = ") + shown(cells["y"]))) << row.name;
         const int n = int(row.scene.sources.size());
         for (int i = 1; i <= n; ++i) {
@@ -180,7 +192,7 @@ TEST_F(ReadoutTest, NumbersAreTheCommandLines)
         = firstRow(profile(QStringLiteral("linear --screen -60 --obstacle-at -20 --obstacle-half 5 "
                                           "--source-half 25 --from 3.3 --to 3.3")));
     EXPECT_TRUE(
-        app::linearReadout(scene, 3.3)
+        linearReadout(scene, 3.3)
             .contains(QStringLiteral("Fraction of the source seen ") + shown(cells["fraction"])));
 
     const QString zones = profile(QStringLiteral("zones"));
@@ -191,12 +203,12 @@ TEST_F(ReadoutTest, ShownSceneFollowsTheControls)
 {
     quietly(a().aktina, 40);
     quietly(a().xkentro, -10);
-    const kernel::CylindricalScene scene = app::shownCylindricalScene();
+    const kernel::CylindricalScene scene = handlers::shownCylindricalScene();
     EXPECT_EQ(scene.r, 40);
     ASSERT_EQ(scene.sources.size(), 1u);
     EXPECT_EQ(scene.sources[0].cx, -10);
     EXPECT_EQ(scene.m, 30);
-    const kernel::LinearScene linear = app::shownLinearScene();
+    const kernel::LinearScene linear = handlers::shownLinearScene();
     EXPECT_EQ(linear.s, -30);
     EXPECT_EQ(linear.p, -15);
     EXPECT_EQ(linear.h, 10);

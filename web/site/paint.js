@@ -36,7 +36,6 @@ function opReader(fields, ops) {
 
 // A colour r + 256·g + 65536·b as an opaque pixel of a little-endian RGBA buffer.
 const pixelOf = (c) => (c | 0xff000000) >>> 0;
-export const cssColour = (c) => `rgb(${c & 255},${(c >> 8) & 255},${(c >> 16) & 255})`;
 // The same colour as #rrggbb, which every SVG viewer reads.
 const hexColour = (c) => `#${[c & 255, (c >> 8) & 255, (c >> 16) & 255].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
 

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scenes the user keeps and replays.
+//
+// Names in this file (transliterated Greek): apotelesma, linearsource: the two scenes' windows.
+#include "scenes.h"
+
+#include "history.h"
+
+#include "forms/forms.h"
+#include "model/desktop.h"
+#include "model/format.h"
+
+#include <algorithm>
+
+namespace handlers {
+
+namespace {
+
+// The title and note of the scene opened last, kept when it is saved again.
+SceneFile g_opened;
+
+std::string titleAndNote(const SceneFile &file)
+{
+    const std::string title = inProgramLanguage(file.title);
+    const std::string note = inProgramLanguage(file.note);
+    return note.empty() ? title : title.empty() ? note : title + "\n\n" + note;
+}
+
+void show(const SceneFile &file)
+{
+    history().show(file.scene);
+    g_opened = file;
+}
+
+} // namespace
+
+bool scenesShown()
+{
+    return !model::programEnded() && forms::isLoaded(forms::FormId::apotelesma)
+        && forms::isLoaded(forms::FormId::linearsource) && forms::apotelesma().isVisible();
+}
+
+Opening openSceneText(std::string_view text, std::size_t bytes)
+{
+    Opening o;
+    if (!scenesShown())
+        return o;
+    o.error = sizeRefusal(std::max(bytes, text.size()));
+    if (!o.error.empty())
+        return o;
+    const SceneReading r = readSceneFile(text);
+    if (!r.ok) {
+        o.error = r.error;
+        return o;
+    }
+    show(r.file);
+    if (!r.missing.empty())
+        o.missing = model::fill(
+            model::translate("Scenes", "The scene leaves out %1: they take their start values."),
+            {model::joined(r.missing, ", ")});
+    o.said = titleAndNote(r.file);
+    return o;
+}
+
+bool openLesson(std::size_t index)
+{
+    const std::vector<Lesson> all = lessons();
+    if (!scenesShown() || index >= all.size())
+        return false;
+    show(all[index].file);
+    return true;
+}
+
+std::string sceneText()
+{
+    if (!scenesShown())
+        return {};
+    SceneFile file = g_opened;
+    file.scene = currentScene();
+    return writeSceneFile(file);
+}
+
+void resetScene()
+{
+    if (!scenesShown())
+        return;
+    show({});
+}
+
+} // namespace handlers
