@@ -442,6 +442,10 @@ async function keyboardMenu(page) {
   check(!(await page.locator('.menu').count()), 'Escape closes the menu');
   check(await page.evaluate((s) => document.activeElement === document.querySelector(s), bar),
     'the focus goes back to the bar');
+  await page.keyboard.press('Shift+F10');
+  const first = await page.locator('.menu [role="menuitem"]').first().textContent().catch(() => '');
+  check(first === 'Save picture as PNG', `Shift+F10 gives the window's menu too: ${first}`);
+  await page.keyboard.press('Escape');
 }
 
 // What a screen reader finds: names, live descriptions, and the live region.

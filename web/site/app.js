@@ -910,8 +910,9 @@ document.addEventListener('keydown', (e) => {
     sceneKeys[key]();
     return;
   }
-  // Ctrl+S, the menu key and Shift+F10: the focused window's menu; Ctrl+C: its picture copied.
-  const menu = (ctrl && key === 's') || e.key === 'ContextMenu' || (e.shiftKey && e.key === 'F10');
+  // Ctrl+S: the focused window's menu; Ctrl+C: its picture copied. (The menu key and Shift+F10
+  // come as the browser's own contextmenu event, below.)
+  const menu = ctrl && key === 's';
   if (!menu && !(ctrl && key === 'c' && !e.shiftKey)) return;
   const drawing = focusedDrawing();
   if (!drawing) return;
@@ -919,6 +920,20 @@ document.addEventListener('keydown', (e) => {
   if (!menu) return void copyPicture(drawing, ui);
   const r = drawing.canvas.getBoundingClientRect();
   showMenu(drawing, r.left + 8, r.top + 8, ui);
+});
+
+// The browser's menu asked for anywhere in a window, by the right button on a control, the menu
+// key or Shift+F10: the window's own menu, as the drawings give it, instead of the browser's.
+document.addEventListener('contextmenu', (e) => {
+  if (e.defaultPrevented || !core || (state && state.ended) || menuOpen()) return;
+  const section = e.target instanceof Element ? e.target.closest('section.window') : null;
+  const w = section && [...shown.values()].find((v) => v.el === section);
+  const drawing = w ? w.drawing : focusedDrawing();
+  if (!drawing) return;
+  e.preventDefault();
+  const r = drawing.canvas.getBoundingClientRect();
+  const byPointer = e.clientX > 0 || e.clientY > 0;
+  showMenu(drawing, byPointer ? e.clientX : r.left + 8, byPointer ? e.clientY : r.top + 8, ui);
 });
 
 // A scene file dropped on the page opens.
