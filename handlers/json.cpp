@@ -10,12 +10,52 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace handlers::json {
 
 namespace {
 
 constexpr int kDeepest = 64;
+
+// The length of the UTF-8 character that starts the text, 0 when its bytes are not one (an
+// overlong form, a surrogate, beyond U+10FFFF, cut short, or no text at all).
+std::size_t utf8Length(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto byte = [&text](std::size_t i) {
+        return static_cast<unsigned char>(text[i]);
+    };
+    const unsigned char c = byte(0);
+    std::size_t n;
+    unsigned char low = 0x80, high = 0xBF; // the second byte's range
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0)
+            low = 0xA0;
+        else if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0)
+            low = 0x90;
+        else if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < n || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    return n;
+}
 
 class Reader
 {
@@ -27,6 +67,8 @@ public:
 
     bool document(Value &value)
     {
+        if (!text())
+            return false;
         space();
         if (!read(value, 0))
             return false;
@@ -40,23 +82,43 @@ public:
     std::string error;
 
 private:
-    bool fail(const char *why)
+    // The place of m_at as an editor shows it: a line ends at LF, CR LF or CR; a column counts
+    // characters, not bytes.
+    bool fail(const char *why, std::initializer_list<std::string_view> values = {})
     {
         if (!error.empty())
             return false;
         int line = 1, column = 1;
         for (std::size_t i = 0; i < m_at && i < m_text.size(); ++i) {
-            if (m_text[i] == '\n') {
+            const char c = m_text[i];
+            if (c == '\n' || (c == '\r' && (i + 1 >= m_text.size() || m_text[i + 1] != '\n'))) {
                 ++line;
                 column = 1;
-            } else if ((static_cast<unsigned char>(m_text[i]) & 0xC0) != 0x80) {
+            } else if (c != '\r' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
                 ++column;
             }
         }
-        error = model::fill(
-            model::translate("Json", "line %1, column %2: %3"),
-            {std::to_string(line), std::to_string(column), model::translate("Json", why)});
+        error = model::fill(model::translate("Json", "line %1, column %2: %3"),
+                            {std::to_string(line), std::to_string(column),
+                             model::fill(model::translate("Json", why), values)});
         return false;
+    }
+
+    // Before the values: every byte is UTF-8 text, and none is NUL.
+    bool text()
+    {
+        for (m_at = 0; m_at < m_text.size();) {
+            const std::size_t n = utf8Length(m_text.substr(m_at));
+            if (n == 0)
+                return fail(SKIAFOTO_TRANSLATE_NOOP(
+                    "Json", "the bytes here are not UTF-8 text, as a scene file is"));
+            if (m_text[m_at] == '\0')
+                return fail(SKIAFOTO_TRANSLATE_NOOP(
+                    "Json", "a NUL byte stands here: a scene file is text"));
+            m_at += n;
+        }
+        m_at = 0;
+        return true;
     }
 
     void space()
@@ -134,7 +196,9 @@ private:
             if (!read(member, depth + 1))
                 return false;
             if (members->count(name))
-                return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "a name comes twice in one object"));
+                return fail(
+                    SKIAFOTO_TRANSLATE_NOOP("Json", "the name \"%1\" comes twice in one object"),
+                    {shown(name)});
             members->emplace(std::move(name), std::move(member));
             space();
             if (m_at < m_text.size() && m_text[m_at] == ',') {
@@ -199,14 +263,14 @@ private:
         }
     }
 
-    bool hex4(unsigned long &c)
+    // The four hexadecimal digits at `at`, if there are four.
+    bool hexAt(std::size_t at, unsigned long &c) const
     {
-        if (m_at + 4 > m_text.size())
-            return fail(
-                SKIAFOTO_TRANSLATE_NOOP("Json", "four hexadecimal digits were expected after \\u"));
+        if (at + 4 > m_text.size())
+            return false;
         c = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char h = m_text[m_at++];
+        for (std::size_t i = at; i < at + 4; ++i) {
+            const char h = m_text[i];
             c <<= 4;
             if (h >= '0' && h <= '9')
                 c |= unsigned(h - '0');
@@ -215,9 +279,17 @@ private:
             else if (h >= 'A' && h <= 'F')
                 c |= unsigned(h - 'A' + 10);
             else
-                return fail(SKIAFOTO_TRANSLATE_NOOP(
-                    "Json", "four hexadecimal digits were expected after \\u"));
+                return false;
         }
+        return true;
+    }
+
+    bool hex4(unsigned long &c)
+    {
+        if (!hexAt(m_at, c))
+            return fail(
+                SKIAFOTO_TRANSLATE_NOOP("Json", "four hexadecimal digits were expected after \\u"));
+        m_at += 4;
         return true;
     }
 
@@ -270,26 +342,48 @@ private:
                 out += '\t';
                 break;
             case 'u': {
+                const std::size_t escape = m_at - 2;
                 unsigned long code = 0;
                 if (!hex4(code))
                     return false;
+                const std::string_view written = m_text.substr(escape, 6);
+                if (code == 0) {
+                    m_at = escape;
+                    return fail(SKIAFOTO_TRANSLATE_NOOP(
+                        "Json",
+                        "a NUL character (\\u0000) stands in a string: a text cannot "
+                        "hold it"));
+                }
+                if (code >= 0xDC00 && code < 0xE000) {
+                    m_at = escape;
+                    return fail(SKIAFOTO_TRANSLATE_NOOP(
+                                    "Json",
+                                    "%1 is the second half of a surrogate pair, without "
+                                    "the first before it"),
+                                {written});
+                }
                 if (code >= 0xD800 && code < 0xDC00) {
                     unsigned long low = 0;
-                    if (m_text.substr(m_at, 2) != "\\u")
-                        return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "a surrogate pair is cut"));
-                    m_at += 2;
-                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
-                        return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "a surrogate pair is cut"));
+                    if (m_text.substr(m_at, 2) != "\\u" || !hexAt(m_at + 2, low) || low < 0xDC00
+                        || low > 0xDFFF) {
+                        m_at = escape;
+                        return fail(
+                            SKIAFOTO_TRANSLATE_NOOP("Json",
+                                                    "%1 is the first half of a surrogate pair, "
+                                                    "without the second after it"),
+                            {written});
+                    }
+                    m_at += 6;
                     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                } else if (code >= 0xDC00 && code < 0xE000) {
-                    return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "a surrogate pair is cut"));
                 }
                 utf8(out, code);
                 break;
             }
             default:
+                m_at -= 2;
                 return fail(
-                    SKIAFOTO_TRANSLATE_NOOP("Json", "an unknown escape stands in a string"));
+                    SKIAFOTO_TRANSLATE_NOOP("Json", "an unknown escape %1 stands in a string"),
+                    {shown(m_text.substr(m_at, 1 + utf8Length(m_text.substr(m_at + 1))))});
             }
         }
     }
@@ -323,11 +417,15 @@ private:
                 return fail(
                     SKIAFOTO_TRANSLATE_NOOP("Json", "digits were expected in the exponent"));
         }
-        const std::string written(m_text.substr(start, m_at - start));
+        std::string written(m_text.substr(start, m_at - start));
         const double v = std::strtod(written.c_str(), nullptr);
-        if (!std::isfinite(v))
-            return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "a number is too large"));
+        if (!std::isfinite(v)) {
+            m_at = start;
+            return fail(SKIAFOTO_TRANSLATE_NOOP("Json", "the number %1 is too large"),
+                        {shown(written)});
+        }
         value.v = v;
+        value.written = std::move(written);
         return true;
     }
 
@@ -344,6 +442,49 @@ bool parse(std::string_view text, Value &value, std::string &error)
         return true;
     error = reader.error;
     return false;
+}
+
+std::string shown(std::string_view text, std::size_t longest)
+{
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (characters == longest)
+            return out + "\u2026";
+        ++characters;
+        const std::size_t n = utf8Length(text.substr(at));
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        char escaped[8];
+        if (n == 0) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+            ++at;
+            continue;
+        }
+        const std::string_view one = text.substr(at, n);
+        at += n;
+        // C1 controls and the line and paragraph separators break a line as well.
+        const bool control = c < 0x20 || c == 0x7F || (one >= "\u0080" && one <= "\u009f")
+            || one == "\u2028" || one == "\u2029";
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (control) {
+            unsigned code = c;
+            if (n == 2)
+                code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(one[1]) & 0x3Fu);
+            else if (n == 3)
+                code = 0x2028u + unsigned(one == "\u2029");
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+            out += escaped;
+        } else {
+            out += one;
+        }
+    }
+    return out;
 }
 
 std::string quoted(std::string_view text)

@@ -9,6 +9,7 @@
 #include "model/desktop.h"
 #include "model/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace handlers {
@@ -25,12 +26,66 @@ struct BoxField
 {
     const char *name;
     int SceneState::*value;
+    const char *said;
 };
 const BoxField kBoxes[] = {
-    {"piges2", &SceneState::piges2},
-    {"xromata", &SceneState::xromata},
-    {"xaitham", &SceneState::xaitham},
+    {"piges2", &SceneState::piges2,
+     SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the check box “TWO sources”")},
+    {"xromata", &SceneState::xromata,
+     SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the check box “colored”")},
+    {"xaitham", &SceneState::xaitham,
+     SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the check box “Al Haytham's method”")},
 };
+
+// The fields that are neither bars nor check boxes, as the user knows them.
+const struct
+{
+    const char *name;
+    const char *said;
+} kOthers[] = {
+    {"view", SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the view")},
+    {"light",
+     SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the light the graph shows (TOTAL LIGHT or PARTIAL)")},
+    {"title", SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the title")},
+    {"note", SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the note")},
+};
+
+// A number as the file writes it, as the user reads numbers.
+std::string writtenNumber(const json::Value &v)
+{
+    return model::shownNumber(json::shown(v.written));
+}
+
+// Why a file that is not UTF-8 text is refused before it is read as JSON: the encodings other
+// programs save a text in, told by their byte-order marks or by their zero bytes between the
+// letters of plain ASCII, and a file of nothing but zero bytes.
+std::string encodingRefusal(std::string_view text)
+{
+    const auto starts = [&text](std::string_view with) {
+        return text.substr(0, with.size()) == with;
+    };
+    using namespace std::string_view_literals;
+    // The zero bytes of the first few characters: all in the same places of each unit.
+    const auto zeroesIn = [&text](std::size_t unit, std::size_t nonZero) {
+        const std::size_t units = std::min<std::size_t>(text.size(), 64) / unit;
+        if (units == 0)
+            return false;
+        for (std::size_t u = 0; u < units; ++u)
+            for (std::size_t i = 0; i < unit; ++i)
+                if ((text[u * unit + i] == '\0') == (i == nonZero))
+                    return false;
+        return true;
+    };
+    if (starts("\x00\x00\xFE\xFF"sv) || starts("\xFF\xFE\x00\x00"sv) || zeroesIn(4, 0)
+        || zeroesIn(4, 3))
+        return translate("SceneFile", "The file is in UTF-32; a scene file is UTF-8 text.");
+    if (starts("\xFE\xFF"sv) || starts("\xFF\xFE"sv) || zeroesIn(2, 0) || zeroesIn(2, 1))
+        return translate("SceneFile", "The file is in UTF-16; a scene file is UTF-8 text.");
+    if (!text.empty() && text.find_first_not_of('\0') == std::string_view::npos)
+        return translate("SceneFile",
+                         "The file holds nothing but zero bytes; a scene file is UTF-8 text.");
+    return {};
+}
 
 // A title or a note: a string, or an object of strings by language.
 bool readTexts(const json::Object &root, const char *name, std::map<std::string, std::string> &to,
@@ -47,16 +102,16 @@ bool readTexts(const json::Object &root, const char *name, std::map<std::string,
         for (const auto &[language, text] : found->second.object()) {
             if (!text.isString()) {
                 error = model::fill(translate("SceneFile",
-                                              "\"%1\" holds a text in each language: "
-                                              "\"%2\" is not a text."),
-                                    {name, language});
+                                              "%1 holds a text in each language: "
+                                              "the one in \"%2\" is not a text."),
+                                    {fieldName(name), json::shown(language)});
                 return false;
             }
             to[language] = text.string();
         }
         return true;
     }
-    error = model::fill(translate("SceneFile", "\"%1\" is not a text."), {name});
+    error = model::fill(translate("SceneFile", "%1 is not a text."), {fieldName(name)});
     return false;
 }
 
@@ -83,18 +138,46 @@ void writeTexts(std::string &out, const char *name, const std::map<std::string, 
 const std::vector<BarField> &barFields()
 {
     static const std::vector<BarField> fields = {
-        {"aktina", &SceneState::aktina, 5, 100},
-        {"xkentro", &SceneState::xkentro, -30, 30},
-        {"ykentro", &SceneState::ykentro, -100, 100},
-        {"ykentro2", &SceneState::ykentro2, -100, 100},
-        {"megethos", &SceneState::megethos, 10, 100},
-        {"thesiy", &SceneState::thesiy, -300, 300},
-        {"thesiothoni", &SceneState::thesiothoni, 1, 100},
-        {"thesiempodio", &SceneState::thesiempodio, 1, 100},
-        {"diastasiemp", &SceneState::diastasiemp, 1, 30},
-        {"diastasipigis", &SceneState::diastasipigis, 1, 30},
+        // The letter of the label next to the bar, or the label's words; the linear source's
+        // labels show a place left of the source (minus the value) and a whole size (twice
+        // the value), so those are named as what their values are.
+        {"aktina", &SceneState::aktina, 5, 100,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the radius R")},
+        {"xkentro", &SceneState::xkentro, -30, 30,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the sources' horizontal position X")},
+        {"ykentro", &SceneState::ykentro, -100, 100,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the first source's height Y")},
+        {"ykentro2", &SceneState::ykentro2, -100, 100,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the second source's position Yc")},
+        {"megethos", &SceneState::megethos, 10, 100,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the obstacle's size")},
+        {"thesiy", &SceneState::thesiy, -300, 300,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the examined point's height y")},
+        {"thesiothoni", &SceneState::thesiothoni, 1, 100,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the distance of the linear source's screen")},
+        {"thesiempodio", &SceneState::thesiempodio, 1, 100,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "the distance of the linear source's obstacle")},
+        {"diastasiemp", &SceneState::diastasiemp, 1, 30,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile",
+                                 "half the dimension of the linear source's obstacle")},
+        {"diastasipigis", &SceneState::diastasipigis, 1, 30,
+         SKIAFOTO_TRANSLATE_NOOP("SceneFile", "half the linear source's dimension")},
     };
     return fields;
+}
+
+std::string fieldName(std::string_view field)
+{
+    for (const BarField &f : barFields())
+        if (field == f.name)
+            return translate("SceneFile", f.said);
+    for (const BoxField &f : kBoxes)
+        if (field == f.name)
+            return translate("SceneFile", f.said);
+    for (const auto &f : kOthers)
+        if (field == f.name)
+            return translate("SceneFile", f.said);
+    return std::string(field);
 }
 
 std::string sizeRefusal(std::size_t bytes)
@@ -113,6 +196,11 @@ SceneReading readSceneFile(std::string_view text)
     r.error = sizeRefusal(text.size());
     if (!r.error.empty())
         return r;
+    r.error = encodingRefusal(text);
+    if (!r.error.empty())
+        return r;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3); // UTF-8's byte-order mark
     json::Value root;
     std::string why;
     if (!json::parse(text, root, why)) {
@@ -134,11 +222,10 @@ SceneReading readSceneFile(std::string_view text)
         return r;
     }
     if (version->second.number() > kSceneFileVersion) {
-        r.error = model::fill(
-            translate("SceneFile",
-                      "The scene was saved by a newer Skiafoto (format %1; this "
-                      "one reads up to %2): open it there, or update Skiafoto."),
-            {model::format(version->second.number(), "0"), std::to_string(kSceneFileVersion)});
+        r.error = model::fill(translate("SceneFile",
+                                        "The scene was saved by a newer Skiafoto (format %1; this "
+                                        "one reads up to %2): open it there, or update Skiafoto."),
+                              {writtenNumber(version->second), std::to_string(kSceneFileVersion)});
         return r;
     }
     SceneFile file;
@@ -149,16 +236,21 @@ SceneReading readSceneFile(std::string_view text)
             continue;
         }
         const json::Value &v = found->second;
-        if (!v.isNumber() || v.number() != std::floor(v.number())) {
-            r.error
-                = model::fill(translate("SceneFile", "\"%1\" is not a whole number."), {f.name});
+        const std::string said = translate("SceneFile", f.said);
+        if (!v.isNumber()) {
+            r.error = model::fill(translate("SceneFile", "%1 is not a number."), {said});
+            return r;
+        }
+        if (v.number() != std::floor(v.number())) {
+            r.error = model::fill(translate("SceneFile", "%1 is %2, not a whole number."),
+                                  {said, writtenNumber(v)});
             return r;
         }
         if (v.number() < f.lowest || v.number() > f.highest) {
-            r.error = model::fill(
-                translate("SceneFile", "\"%1\" is %2, beyond its bar's ends (%3 to %4)."),
-                {f.name, model::format(v.number(), "0"), model::format(f.lowest, "0"),
-                 model::format(f.highest, "0")});
+            r.error
+                = model::fill(translate("SceneFile", "%1 is %2, beyond its bar's ends (%3 to %4)."),
+                              {said, writtenNumber(v), model::format(f.lowest, "0"),
+                               model::format(f.highest, "0")});
             return r;
         }
         file.scene.*f.value = int(v.number());
@@ -170,8 +262,8 @@ SceneReading readSceneFile(std::string_view text)
             continue;
         }
         if (!found->second.isBool()) {
-            r.error = model::fill(translate("SceneFile", "\"%1\" is neither true nor false."),
-                                  {f.name});
+            r.error = model::fill(translate("SceneFile", "%1 is neither true nor false."),
+                                  {translate("SceneFile", f.said)});
             return r;
         }
         file.scene.*f.value = found->second.boolean() ? 1 : 0;
@@ -194,8 +286,8 @@ SceneReading readSceneFile(std::string_view text)
         }
         const json::Value &v = found->second;
         if (!v.isString() || (v.string() != c.first && v.string() != c.second)) {
-            r.error = model::fill(translate("SceneFile", "\"%1\" is neither \"%2\" nor \"%3\"."),
-                                  {c.name, c.first, c.second});
+            r.error = model::fill(translate("SceneFile", "%1 is neither \"%2\" nor \"%3\"."),
+                                  {fieldName(c.name), c.first, c.second});
             return r;
         }
         *c.value = v.string() == c.first;

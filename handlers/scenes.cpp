@@ -11,6 +11,7 @@
 #include "model/format.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace handlers {
 
@@ -24,6 +25,23 @@ std::string titleAndNote(const SceneFile &file)
     const std::string title = inProgramLanguage(file.title);
     const std::string note = inProgramLanguage(file.note);
     return note.empty() ? title : title.empty() ? note : title + "\n\n" + note;
+}
+
+// The values a file left out, as the user knows them, in one sentence.
+std::string leftOut(const std::vector<std::string> &fields)
+{
+    std::vector<std::string> names;
+    for (const std::string &field : fields)
+        names.push_back(fieldName(field));
+    if (names.size() == 1)
+        return model::fill(
+            model::translate("Scenes", "The scene leaves out %1: it takes its start value."),
+            {names.front()});
+    const std::string last = names.back();
+    names.pop_back();
+    return model::fill(
+        model::translate("Scenes", "The scene leaves out %1 and %2: they take their start values."),
+        {model::joined(names, ", "), last});
 }
 
 void show(const SceneFile &file)
@@ -55,9 +73,7 @@ Opening openSceneText(std::string_view text, std::size_t bytes)
     }
     show(r.file);
     if (!r.missing.empty())
-        o.missing = model::fill(
-            model::translate("Scenes", "The scene leaves out %1: they take their start values."),
-            {model::joined(r.missing, ", ")});
+        o.missing = leftOut(r.missing);
     o.said = titleAndNote(r.file);
     return o;
 }

@@ -728,8 +728,8 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>αναμενόταν &apos;:&apos; μετά το όνομα</translation>
     </message>
     <message>
-        <source>a name comes twice in one object</source>
-        <translation>ένα όνομα εμφανίζεται δύο φορές στο ίδιο αντικείμενο</translation>
+        <source>the name &quot;%1&quot; comes twice in one object</source>
+        <translation>το όνομα «%1» εμφανίζεται δύο φορές στο ίδιο αντικείμενο</translation>
     </message>
     <message>
         <source>&apos;,&apos; or &apos;}&apos; was expected</source>
@@ -752,12 +752,12 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>ένας χαρακτήρας ελέγχου βρίσκεται μέσα σε μια συμβολοσειρά</translation>
     </message>
     <message>
-        <source>a surrogate pair is cut</source>
-        <translation>ένα ζεύγος υποκατάστασης είναι κομμένο</translation>
+        <source>%1 is the first half of a surrogate pair, without the second after it</source>
+        <translation>το %1 είναι το πρώτο μισό ενός ζεύγους υποκατάστασης, χωρίς το δεύτερο μετά από αυτό</translation>
     </message>
     <message>
-        <source>an unknown escape stands in a string</source>
-        <translation>μια άγνωστη ακολουθία διαφυγής βρίσκεται μέσα σε μια συμβολοσειρά</translation>
+        <source>an unknown escape %1 stands in a string</source>
+        <translation>μια άγνωστη ακολουθία διαφυγής %1 βρίσκεται μέσα σε μια συμβολοσειρά</translation>
     </message>
     <message>
         <source>digits were expected after the decimal point</source>
@@ -768,19 +768,35 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>αναμένονταν ψηφία στον εκθέτη</translation>
     </message>
     <message>
-        <source>a number is too large</source>
-        <translation>ένας αριθμός είναι πολύ μεγάλος</translation>
+        <source>the number %1 is too large</source>
+        <translation>ο αριθμός %1 είναι πολύ μεγάλος</translation>
+    </message>
+    <message>
+        <source>%1 is the second half of a surrogate pair, without the first before it</source>
+        <translation>το %1 είναι το δεύτερο μισό ενός ζεύγους υποκατάστασης, χωρίς το πρώτο πριν από αυτό</translation>
+    </message>
+    <message>
+        <source>the bytes here are not UTF-8 text, as a scene file is</source>
+        <translation>τα byte εδώ δεν είναι κείμενο UTF-8, όπως ένα αρχείο σκηνής</translation>
+    </message>
+    <message>
+        <source>a NUL byte stands here: a scene file is text</source>
+        <translation>εδώ βρίσκεται ένα byte NUL: ένα αρχείο σκηνής είναι κείμενο</translation>
+    </message>
+    <message>
+        <source>a NUL character (\u0000) stands in a string: a text cannot hold it</source>
+        <translation>ένας χαρακτήρας NUL (\u0000) βρίσκεται μέσα σε μια συμβολοσειρά: ένα κείμενο δεν μπορεί να τον έχει</translation>
     </message>
 </context>
 <context>
     <name>SceneFile</name>
     <message>
-        <source>&quot;%1&quot; holds a text in each language: &quot;%2&quot; is not a text.</source>
-        <translation>Το «%1» έχει ένα κείμενο για κάθε γλώσσα: το «%2» δεν είναι κείμενο.</translation>
+        <source>%1 holds a text in each language: the one in &quot;%2&quot; is not a text.</source>
+        <translation>%1 έχει ένα κείμενο για κάθε γλώσσα: αυτό στο «%2» δεν είναι κείμενο.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a text.</source>
-        <translation>Το «%1» δεν είναι κείμενο.</translation>
+        <source>%1 is not a text.</source>
+        <translation>%1 δεν είναι κείμενο.</translation>
     </message>
     <message>
         <source>The file is too large for a scene (%1 bytes; a scene is at most %2).</source>
@@ -803,24 +819,108 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>Η σκηνή αποθηκεύτηκε από νεότερο Skiafoto (μορφή %1· αυτό διαβάζει έως τη %2): ανοίξτε τη εκεί ή ενημερώστε το Skiafoto.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a whole number.</source>
-        <translation>Το «%1» δεν είναι ακέραιος αριθμός.</translation>
+        <source>%1 is %2, not a whole number.</source>
+        <translation>%1 είναι %2, όχι ακέραιος αριθμός.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is %2, beyond its bar&apos;s ends (%3 to %4).</source>
-        <translation>Το «%1» είναι %2, έξω από τα άκρα της μπάρας του (%3 έως %4).</translation>
+        <source>%1 is %2, beyond its bar&apos;s ends (%3 to %4).</source>
+        <translation>%1 είναι %2, έξω από τα άκρα της μπάρας (%3 έως %4).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is neither true nor false.</source>
-        <translation>Το «%1» δεν είναι ούτε true ούτε false.</translation>
+        <source>%1 is neither true nor false.</source>
+        <translation>%1 δεν είναι ούτε true ούτε false.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is neither &quot;%2&quot; nor &quot;%3&quot;.</source>
-        <translation>Το «%1» δεν είναι ούτε «%2» ούτε «%3».</translation>
+        <source>%1 is neither &quot;%2&quot; nor &quot;%3&quot;.</source>
+        <translation>%1 δεν είναι ούτε «%2» ούτε «%3».</translation>
     </message>
     <message>
         <source>en</source>
         <translation>el</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 δεν είναι αριθμός.</translation>
+    </message>
+    <message>
+        <source>The file is in UTF-32; a scene file is UTF-8 text.</source>
+        <translation>Το αρχείο είναι σε UTF-32· ένα αρχείο σκηνής είναι κείμενο UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is in UTF-16; a scene file is UTF-8 text.</source>
+        <translation>Το αρχείο είναι σε UTF-16· ένα αρχείο σκηνής είναι κείμενο UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing but zero bytes; a scene file is UTF-8 text.</source>
+        <translation>Το αρχείο δεν έχει παρά μόνο μηδενικά byte· ένα αρχείο σκηνής είναι κείμενο UTF-8.</translation>
+    </message>
+    <message>
+        <source>the check box “TWO sources”</source>
+        <translation>το πλαίσιο «ΔΥΟ πηγές»</translation>
+    </message>
+    <message>
+        <source>the check box “colored”</source>
+        <translation>το πλαίσιο «έγχρωμα»</translation>
+    </message>
+    <message>
+        <source>the check box “Al Haytham&apos;s method”</source>
+        <translation>το πλαίσιο «Μέθοδος Αλ Χάιθαμ»</translation>
+    </message>
+    <message>
+        <source>the view</source>
+        <translation>η προβολή</translation>
+    </message>
+    <message>
+        <source>the light the graph shows (TOTAL LIGHT or PARTIAL)</source>
+        <translation>το φως που δείχνει η γραφική παράσταση (ΣΥΝΟΛΙΚΟ ΦΩΣ ή ΕΠΙΜΕΡΟΥΣ)</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>ο τίτλος</translation>
+    </message>
+    <message>
+        <source>the note</source>
+        <translation>η σημείωση</translation>
+    </message>
+    <message>
+        <source>the radius R</source>
+        <translation>η ακτίνα R</translation>
+    </message>
+    <message>
+        <source>the sources&apos; horizontal position X</source>
+        <translation>η οριζόντια θέση X των πηγών</translation>
+    </message>
+    <message>
+        <source>the first source&apos;s height Y</source>
+        <translation>το ύψος Y της πρώτης πηγής</translation>
+    </message>
+    <message>
+        <source>the second source&apos;s position Yc</source>
+        <translation>η θέση Yc της δεύτερης πηγής</translation>
+    </message>
+    <message>
+        <source>the obstacle&apos;s size</source>
+        <translation>το μέγεθος του εμποδίου</translation>
+    </message>
+    <message>
+        <source>the examined point&apos;s height y</source>
+        <translation>το ύψος y του εξεταζόμενου σημείου</translation>
+    </message>
+    <message>
+        <source>the distance of the linear source&apos;s screen</source>
+        <translation>η απόσταση του πετάσματος της γραμμικής πηγής</translation>
+    </message>
+    <message>
+        <source>the distance of the linear source&apos;s obstacle</source>
+        <translation>η απόσταση του εμποδίου της γραμμικής πηγής</translation>
+    </message>
+    <message>
+        <source>half the dimension of the linear source&apos;s obstacle</source>
+        <translation>το μισό μέγεθος του εμποδίου της γραμμικής πηγής</translation>
+    </message>
+    <message>
+        <source>half the linear source&apos;s dimension</source>
+        <translation>το μισό μέγεθος της γραμμικής πηγής</translation>
     </message>
 </context>
 <context>
@@ -830,8 +930,8 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <translation>Σκηνή του Skiafoto (*.skiafoto)</translation>
     </message>
     <message>
-        <source>The scene leaves out %1: they take their start values.</source>
-        <translation>Η σκηνή παραλείπει τα %1: παίρνουν τις αρχικές τιμές τους.</translation>
+        <source>The scene leaves out %1 and %2: they take their start values.</source>
+        <translation>Λείπουν από τη σκηνή %1 και %2: παίρνουν τις αρχικές τιμές τους.</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -872,6 +972,10 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     <message>
         <source>Lessons</source>
         <translation>Μαθήματα</translation>
+    </message>
+    <message>
+        <source>The scene leaves out %1: it takes its start value.</source>
+        <translation>Λείπει από τη σκηνή %1: παίρνει την αρχική τιμή.</translation>
     </message>
 </context>
 </TS>

@@ -134,7 +134,10 @@ TEST_F(ScenesTest, ABadFileIsToldOnceAndChangesNothing)
     EXPECT_TRUE(app::openSceneFile(partial));
     EXPECT_EQ(a().aktina->value(), 20);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.front().contains(QStringLiteral("xkentro"))) << told.front().toStdString();
+    // Named as the windows show them, not by the file's own names.
+    EXPECT_TRUE(told.front().contains(QStringLiteral("the sources' horizontal position X")))
+        << told.front().toStdString();
+    EXPECT_FALSE(told.front().contains(QStringLiteral("xkentro"))) << told.front().toStdString();
     EXPECT_EQ(notes, QStringList {QStringLiteral("Small")});
 }
 
