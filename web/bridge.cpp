@@ -630,8 +630,18 @@ EMSCRIPTEN_KEEPALIVE void skiafoto_resize(double width, double height)
         g.setTopTw(0);
         g.setLeftTw(model::screenWidth() / 2);
     }
-    if (forms::isLoaded(FormId::apotelesma) && forms::apotelesma().isVisible())
-        handlers::rebuild();
+    if (!forms::isLoaded(FormId::apotelesma) || !forms::apotelesma().isVisible())
+        return;
+    // The zoom view fills the new page as ZOOM filled the old one; its drawing then places the
+    // examined point's bar by the new size.
+    if (forms::zoomflag == -1) {
+        auto &a = forms::apotelesma();
+        a.setWidthTw(model::screenWidth());
+        a.setHeightTw(model::screenHeight());
+        a.setTopTw(0);
+        a.setLeftTw(0);
+    }
+    handlers::rebuild();
 }
 
 EMSCRIPTEN_KEEPALIVE int skiafoto_press(int form, int index)

@@ -54,7 +54,7 @@ const MAX_EXTENT_SHIFT = 2;
 
 // The cylindrical-sources window's controls by their place among the window's controls as
 // created, as the page names them.
-const ZOOM = 1, BACK = 2, CALCULATIONS = 3, AKTINA = 9, XKENTRO = 10;
+const ZOOM = 1, BACK = 2, CALCULATIONS = 3, XAITHAM = 6, AKTINA = 9, XKENTRO = 10, MEGETHOS = 13, THESIY = 14;
 const X_LABEL = 16, R_LABEL = 17;
 const TWO_SOURCES = 4;
 const FOUR_WINDOWS = ['apotelesma', 'grafiki', 'linearsource', 'diagrlinear'];
@@ -178,14 +178,20 @@ async function shoot(page, name) {
   await page.screenshot({ path: path.join(opt.out, `${name}.png`) });
 }
 
-async function open(browser, query = '') {
-  const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: 1 });
+// The page loaded in a browser's window of a size: no error in its console and no file it asks
+// for missing (its icon too).
+async function open(browser, query = '', viewport = SCREEN) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
   const page = await context.newPage();
   page.setDefaultTimeout(15000);
   page.on('pageerror', (e) => check(false, `no error in the page: ${e.message}`));
-  page.on('console', (m) => { if (m.type() === 'error' && !/favicon|404/.test(m.text())) console.log('console:', m.text()); });
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`); });
   await page.goto(opt.url + query);
   await page.waitForSelector('#notice', { state: 'hidden' });
+  await page.waitForLoadState('networkidle');
+  check(errors.length === 0, `the page loads${query ? ` with ${query}` : ''} without an error in its console${errors.length ? `: ${errors.join('; ')}` : ''}`);
   return page;
 }
 
@@ -213,9 +219,41 @@ async function drawingChanges(page, name, hash) {
   }
 }
 
+// Whether the element that has the focus shows it: an outline drawn around or inside it.
+const focusShown = (page) => page.evaluate(() => {
+  const cs = getComputedStyle(document.activeElement);
+  return cs.outlineStyle !== 'none' && parseFloat(cs.outlineWidth) >= 1;
+});
+
+// After CONTINUE the focus is on the first control of the cylindrical window's Tab order that it
+// shows (the obstacle's size bar; the examined point's bar is hidden), as on the desktop, and shows.
+async function focusAfterContinue(page) {
+  const first = await page.evaluate((s) => document.activeElement === document.querySelector(s), control(MEGETHOS));
+  check(first, 'after CONTINUE the focus is on the first control of the cylindrical window');
+  check(await focusShown(page), 'the focused control shows its focus');
+}
+
+// Every caption of a check box, an option or a label of one line lies within its box, as on the
+// desktop, which makes the caption of a check box that must wrap smaller until it fits
+// ("Al Haytham's method" among them).
+async function captionsFit(page, what) {
+  const overflowing = await page.evaluate((s) => [...document.querySelectorAll(s)]
+    .filter((el) => !el.hidden && el.offsetParent && !(el.classList.contains('ctl-label') && el.classList.contains('wraps'))
+      && (el.scrollHeight > el.clientHeight || el.scrollWidth > el.clientWidth))
+    .map((el) => `${el.textContent} (${el.scrollWidth} × ${el.scrollHeight} in ${el.clientWidth} × ${el.clientHeight})`),
+  `${windowOf('apotelesma')} :is(.ctl-check, .ctl-option, .ctl-label)`);
+  const named = await page.evaluate((s) => {
+    const el = document.querySelector(s);
+    return `${el.textContent}: ${el.scrollHeight} px high in ${el.clientHeight}`;
+  }, control(XAITHAM));
+  check(overflowing.length === 0, `${what}: every caption fits its box (${named})${overflowing.length ? `; not: ${overflowing.join(', ')}` : ''}`);
+}
+
 async function fourWindows(page) {
   await page.click(`${windowOf('eisagogiki')} button`);
   await page.waitForSelector(windowOf('diagrlinear'), { state: 'visible' });
+  await focusAfterContinue(page);
+  await captionsFit(page, 'in English');
   for (const name of FOUR_WINDOWS) {
     const shown = await page.evaluate((selector) => {
       const el = document.querySelector(selector);
@@ -229,6 +267,25 @@ async function fourWindows(page) {
     check(shown, `CONTINUE shows the window ${name} with its drawing uncovered`);
     const s = await surfaceOf(page, name);
     check(s.drawn >= MIN_DRAWN_PIXELS, `the window ${name} has a drawing (${s.drawn} pixels not its background)`);
+  }
+}
+
+// Every bar a screen reader reads has its Min no greater than its Max and its value between
+// them, reversed bars too: the linear source's screen and obstacle bars run from −100 to −1.
+async function barRanges(page, what) {
+  const bars = await page.evaluate(() => [...document.querySelectorAll('[role="scrollbar"]')]
+    .filter((el) => !el.hidden && el.offsetParent)
+    .map((el) => ({
+      name: `${el.closest('section').dataset.name} ${el.dataset.index}`,
+      min: Number(el.getAttribute('aria-valuemin')), now: Number(el.getAttribute('aria-valuenow')),
+      max: Number(el.getAttribute('aria-valuemax')),
+    })));
+  const wrong = bars.filter((b) => !(b.min <= b.now && b.now <= b.max));
+  check(bars.length >= 4 && wrong.length === 0, `${what}: every bar's value lies between its Min and its Max `
+    + `(${bars.length} bars${wrong.length ? `; not: ${wrong.map((b) => `${b.name} ${b.min}..${b.now}..${b.max}`).join(', ')}` : ''})`);
+  for (const index of [0, 1]) {
+    const b = bars.find((x) => x.name === `linearsource ${index}`);
+    if (b) check(b.min === -100 && b.max === -1, `the linear source's bar ${index} runs from −100 to −1 (${b.min} to ${b.max})`);
   }
 }
 
@@ -292,10 +349,41 @@ async function zoomAndBack(page) {
 
   await page.click(control(ZOOM));
   check(await whole(), 'ZOOM again gives the scene the whole page');
+  await barRanges(page, 'in the zoom view');
   await page.keyboard.press('Escape');
   check(await drawingChanges(page, 'apotelesma', zoomed), 'Escape draws the standard view again');
   const escaped = await page.locator(windowOf('apotelesma')).boundingBox();
   check(escaped.width === quarter.width && escaped.height === quarter.height, 'Escape brings the quarter back');
+}
+
+// The zoom view fills the page after every new size of the browser's window as ZOOM fills it,
+// its examined point's bar on the page: made smaller, then larger again.
+async function zoomFollowsThePage(browser) {
+  const page = await open(browser);
+  await page.click(`${windowOf('eisagogiki')} button`);
+  await page.waitForSelector(windowOf('apotelesma'), { state: 'visible' });
+  await page.click(control(ZOOM));
+  for (const size of [{ width: 1024, height: 768 }, SCREEN]) {
+    await page.setViewportSize(size);
+    const filled = await page.waitForFunction(([s, w, h]) => {
+      const r = document.querySelector(s).getBoundingClientRect();
+      return r.width === w && r.height === h;
+    }, [windowOf('apotelesma'), size.width, size.height], { timeout: 5000 }).then(() => true, () => false);
+    const box = await page.locator(windowOf('apotelesma')).boundingBox();
+    check(filled, `the zoom view fills the page made ${size.width} × ${size.height} (${box.width} × ${box.height})`);
+    const bar = await page.locator(control(THESIY)).boundingBox();
+    check(Boolean(bar) && bar.x >= 0 && bar.y >= 0 && bar.x + bar.width <= size.width && bar.y + bar.height <= size.height,
+      `its examined point's bar lies on the page (${bar ? `${bar.x}, ${bar.y}, ${bar.width} × ${bar.height}` : 'not shown'})`);
+    const resized = await surfaceOf(page, 'apotelesma');
+    await page.click(control(BACK));
+    await page.click(control(ZOOM));
+    const zoomed = await surfaceOf(page, 'apotelesma');
+    const again = await page.locator(control(THESIY)).boundingBox();
+    check(zoomed.hash === resized.hash && zoomed.width === resized.width && zoomed.height === resized.height
+      && JSON.stringify(again) === JSON.stringify(bar),
+    `the zoom view at the new size is what BACK and ZOOM give there (${resized.width} × ${resized.height}, ${zoomed.width} × ${zoomed.height})`);
+  }
+  await page.context().close();
 }
 
 async function reversedBar(page) {
@@ -585,7 +673,8 @@ async function main() {
   let page;
   try {
     page = await open(browser);
-    const steps = [['the four windows', fourWindows], ['the desktop\'s picture', againstDesktop],
+    const steps = [['the four windows', fourWindows], ['the bars\' ranges', (p) => barRanges(p, 'after CONTINUE')],
+      ['the desktop\'s picture', againstDesktop],
       ['zoom and back', zoomAndBack], ['a reversed bar', reversedBar], ['a dragged thumb', draggedThumb],
       ['the wheel', wheel], ['the readout', (p) => readout(p, ["Al Haytham's ratio φ/θ"])], ['the menu', menu],
       ['the menu by the keyboard', keyboardMenu], ['names and descriptions', accessible], ['scenes', scenes]];
@@ -593,6 +682,8 @@ async function main() {
       console.log(`-- ${name}`);
       await step(page);
     }
+    console.log('-- the zoom view on a page of a new size');
+    await zoomFollowsThePage(browser);
     console.log('-- a finger');
     await touch(browser);
     console.log('-- Greek');

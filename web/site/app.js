@@ -194,6 +194,7 @@ function describe() {
     if (!w) continue;
     const f = state.forms[d.id];
     setAttributes(w.el, { 'aria-label': d.name || f.caption, 'aria-description': d.description });
+    setAttributes(w.canvas, { 'aria-label': d.name || f.caption });
     for (const c of d.controls) {
       const control = w.controls.get(c.index);
       if (!control || !control.named) continue;
@@ -231,10 +232,13 @@ function makeWindow(f) {
   caption.setAttribute('aria-hidden', 'true');
   const client = document.createElement('div');
   client.className = 'client';
+  // The drawing takes the focus after the window's controls, so that the keyboard reaches every
+  // window and its menu (the menu key, Shift+F10, Ctrl+S), those without controls too.
   const canvas = document.createElement('canvas');
   canvas.className = 'surface';
-  canvas.setAttribute('aria-hidden', 'true');
-  client.append(canvas);
+  canvas.tabIndex = 0;
+  canvas.setAttribute('role', 'img');
+  canvas.setAttribute('aria-label', f.caption);
   el.append(caption, client);
   desktopEl.append(el);
   const w = { id: f.id, el, caption, client, canvas, painted: '', controls: new Map() };
@@ -247,6 +251,7 @@ function makeWindow(f) {
     client.append(control.el);
     w.controls.set(c.index, control);
   }
+  client.append(canvas);
   el.addEventListener('focusin', () => {
     for (const other of shown.values()) other.el.classList.toggle('active', other === w);
   });
@@ -298,6 +303,7 @@ function fitCaptions(w, f) {
     if (control.fitted === key) continue;
     control.fitted = key;
     const el = control.el;
+    if (control.text) control.text.style.fontSize = '';
     const wanted = control.measure ? control.measure(c.caption) : naturalWidth(el);
     const [x, y, , h] = c.rect;
     let room = Infinity;
@@ -308,6 +314,19 @@ function fitCaptions(w, f) {
     const width = Math.max(c.rect[2], Math.min(wanted, room));
     setStyle(el, { width: `${width}px` });
     el.classList.toggle('wraps', wanted > width && control.wraps);
+    if (control.text && wanted > width && control.wraps) shrinkToFit(el, control.text);
+  }
+}
+
+// A caption broken into lines that still does not fit its box is made smaller, half a point at
+// a time down to 6 points, until it fits, as the desktop's check boxes and options make it.
+const SMALLEST_POINTS = 6;
+function shrinkToFit(el, text) {
+  let points = (parseFloat(getComputedStyle(text).fontSize) * 72) / 96;
+  const fits = () => text.offsetHeight <= el.clientHeight && text.scrollWidth <= text.clientWidth;
+  while (points - 0.5 >= SMALLEST_POINTS && !fits()) {
+    points -= 0.5;
+    text.style.fontSize = `${points}pt`;
   }
 }
 
@@ -410,7 +429,7 @@ function makeChoice(form, c, type) {
     input.addEventListener('click', () => act(() => core.choose(form, c.index)));
   }
   return {
-    el, named: input, fits: true, wraps: true,
+    el, named: input, text, fits: true, wraps: true,
     update(m) {
       if (text.textContent !== m.caption) text.textContent = m.caption;
       placeControl(el, m);
@@ -571,7 +590,13 @@ function drawingOf(f, canvas, control) {
     const files = { data: core.data(id, 0), zones: core.data(id, 1) };
     return files.data ? files : null;
   } : null;
-  return { id, control, canvas, surface, data, name: f.name };
+  // A window's picture boxes as shown: their places in its client area, their canvases and surfaces.
+  const boxes = control < 0 ? () => {
+    const w = shown.get(id);
+    return state.forms[id].controls.filter((c) => c.kind === 'picture' && c.visible && w && w.controls.get(c.index))
+      .map((c) => ({ x: c.rect[0], y: c.rect[1], canvas: w.controls.get(c.index).el, surface: c }));
+  } : null;
+  return { id, control, canvas, surface, data, boxes, name: f.name };
 }
 
 // The pointer resting this long on a drawing shows its readout there.
@@ -802,11 +827,13 @@ function makeScrollBar(form, c) {
       model = m;
       placeControl(el, m);
       setStyle(el, { width: `${m.rect[2]}px` });
-      // The numbers the bar's label shows: its value, Min and Max times the shown scale.
+      // The numbers the bar's label shows: its value, Min and Max times the shown scale, the
+      // smaller of the two ends as the minimum whichever way the bar and the scale run.
+      const ends = [m.min * m.shownScale, m.max * m.shownScale];
       setAttributes(el, {
         'aria-valuenow': String(m.shownValue),
-        'aria-valuemin': String(Math.min(m.min, m.max) * m.shownScale),
-        'aria-valuemax': String(Math.max(m.min, m.max) * m.shownScale),
+        'aria-valuemin': String(Math.min(...ends)),
+        'aria-valuemax': String(Math.max(...ends)),
       });
       layout();
     },
@@ -816,14 +843,18 @@ function makeScrollBar(form, c) {
 // ---- Focus, messages, the end ----
 
 // The focus stays where the user works; when what held it went away (a button hidden, the
-// introduction under the windows), it goes to the cylindrical-sources window, as on the desktop.
+// introduction under the windows), it goes to the first control of the cylindrical-sources
+// window's Tab order that the window shows, as on the desktop, and shows there.
 function keepFocus(s) {
   const a = document.activeElement;
   if (a && a !== document.body && usable(a, s)) return;
   const target = shown.get(1);
   const f = s.forms[1];
-  if (target && f.loaded && f.visible && !target.el.inert) target.el.focus({ preventScroll: true });
-  else if (shown.get(0) && !shown.get(0).el.inert) {
+  if (target && f.loaded && f.visible && !target.el.inert) {
+    const first = f.tabOrder.map((i) => f.controls[i]).find((c) => c.visible && c.enabled);
+    const el = first && target.controls.get(first.index).named;
+    (el && el.tabIndex >= 0 ? el : target.el).focus({ preventScroll: true, focusVisible: true });
+  } else if (shown.get(0) && !shown.get(0).el.inert) {
     const first = shown.get(0).el.querySelector('button');
     (first || shown.get(0).el).focus({ preventScroll: true });
   }

@@ -21,17 +21,34 @@ export function download(name, blob) {
   setTimeout(() => URL.revokeObjectURL(a.href), 60000);
 }
 
-const pngOf = (canvas) => new Promise((resolve, reject) => {
+// The drawing's picture as PNG: a window's is its whole client area, as the desktop saves it,
+// the picture boxes shown in it (the graph's) at their places over its own drawing.
+const pngOf = (drawing) => new Promise((resolve, reject) => {
+  const boxes = drawing.boxes ? drawing.boxes() : [];
+  let canvas = drawing.canvas;
+  if (boxes.length) {
+    const ratio = canvas.width / Math.max(1, drawing.surface().pixelWidth);
+    const whole = document.createElement('canvas');
+    whole.width = canvas.width;
+    whole.height = canvas.height;
+    const ctx = whole.getContext('2d');
+    ctx.imageSmoothingEnabled = false;
+    ctx.drawImage(canvas, 0, 0);
+    for (const box of boxes) ctx.drawImage(box.canvas, Math.round(box.x * ratio), Math.round(box.y * ratio));
+    canvas = whole;
+  }
   canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png');
 });
 
-/// What a drawing offers, as [text, action] rows: `drawing` is { canvas, surface(), name, data }
-/// where surface() gives the drawing as the state has it and data() the CSV files or null.
+/// What a drawing offers, as [text, action] rows: `drawing` is { canvas, surface(), name, data,
+/// boxes } where surface() gives the drawing as the state has it, data() the CSV files or null
+/// and boxes() the picture boxes shown in a window, { x, y, canvas, surface }.
 function actionsOf(drawing, ui) {
+  const boxes = () => (drawing.boxes ? drawing.boxes() : []);
   const rows = [
-    [ui.T('Save picture as PNG'), async () => download(`skiafoto-${drawing.name}.png`, await pngOf(drawing.canvas))],
+    [ui.T('Save picture as PNG'), async () => download(`skiafoto-${drawing.name}.png`, await pngOf(drawing))],
     [ui.T('Save picture as SVG'), () => download(`skiafoto-${drawing.name}.svg`,
-      new Blob([svgOf(drawing.surface(), ui.fields())], { type: 'image/svg+xml' }))],
+      new Blob([svgOf(drawing.surface(), ui.fields(), boxes())], { type: 'image/svg+xml' }))],
     [ui.T('Copy picture'), () => copyPicture(drawing, ui)],
   ];
   if (drawing.data) {
@@ -51,7 +68,7 @@ function actionsOf(drawing, ui) {
 export async function copyPicture(drawing, ui) {
   try {
     if (!navigator.clipboard || typeof ClipboardItem !== 'function') throw new Error('no clipboard for pictures');
-    await navigator.clipboard.write([new ClipboardItem({ 'image/png': pngOf(drawing.canvas) })]);
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': pngOf(drawing) })]);
   } catch (e) {
     ui.message(ui.T('The picture could not be copied: %1').replace('%1', e && e.message ? e.message : String(e)));
   }
@@ -128,9 +145,13 @@ export function showMenu(drawing, x, y, ui, heading = '') {
     e.stopPropagation();
   });
   el.addEventListener('focusout', (e) => { if (!el.contains(e.relatedTarget)) closeMenu(false); });
+  el.style.left = '0px';
+  el.style.top = '0px';
   document.body.append(el);
-  // Kept on the page: beside the point, or moved in from the page's right and bottom edges.
-  const w = el.offsetWidth, h = el.offsetHeight;
+  // Kept on the page by its size as laid out, to the fraction of a pixel: beside the point, or
+  // moved in from the page's right and bottom edges.
+  const box = el.getBoundingClientRect();
+  const w = Math.ceil(box.width), h = Math.ceil(box.height);
   const page = document.documentElement;
   el.style.left = `${Math.max(0, Math.min(x, page.clientWidth - w))}px`;
   el.style.top = `${Math.max(0, Math.min(y, page.clientHeight - h))}px`;

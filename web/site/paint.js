@@ -361,8 +361,31 @@ export function paintSurface(canvas, surface, fields, dpr) {
 }
 
 /// The drawing as an SVG document in the surface's logical pixels: the same operations, mapped
-/// through the same frame, each a shape of its own; texts stay texts.
-export function svgOf(surface, fields) {
+/// through the same frame, each a shape of its own; texts stay texts. `boxes` are the picture
+/// boxes shown in it, { x, y, surface } at their places, drawn over it within their bounds.
+export function svgOf(surface, fields, boxes = []) {
+  const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
+  const out = [
+    '<?xml version="1.0" encoding="UTF-8"?>',
+    `<svg xmlns="http://www.w3.org/2000/svg" width="${cssW}" height="${cssH}" viewBox="0 0 ${cssW} ${cssH}">`,
+    ...shapesOf(surface, fields),
+  ];
+  boxes.forEach((box, k) => {
+    const w = Math.max(1, box.surface.pixelWidth), h = Math.max(1, box.surface.pixelHeight);
+    out.push(`<clipPath id="box${k}"><rect width="${w}" height="${h}"/></clipPath>`,
+      `<g transform="translate(${box.x} ${box.y})" clip-path="url(#box${k})">`,
+      ...shapesOf(box.surface, fields), '</g>');
+  });
+  out.push('</svg>', '');
+  return out.join('\n');
+}
+
+// A surface's background and operations as SVG shapes in its logical pixels. Lines lie where the
+// painting sets their pixels: ends rounded to whole pixels, centred on a pixel's middle for odd
+// widths and on its edge for even ones, so that a line drawn again at the same place covers it
+// exactly, its last colour on top, and stays as crisp as on the screen. A line one pixel wide
+// ends square on its end pixels, its dashes and dots on the painting's whole pixels.
+function shapesOf(surface, fields) {
   const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
   const f = surface.frame;
   const perX = f.width !== 0 ? cssW / f.width : 0;
@@ -370,11 +393,7 @@ export function svgOf(surface, fields) {
   const X = (x) => clampPixel((x - f.left) * perX), Y = (y) => clampPixel((y - f.top) * perY);
   const n = (v) => String(Math.round(v * 100) / 100);
   const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-  const out = [
-    '<?xml version="1.0" encoding="UTF-8"?>',
-    `<svg xmlns="http://www.w3.org/2000/svg" width="${cssW}" height="${cssH}" viewBox="0 0 ${cssW} ${cssH}">`,
-    `<rect width="${cssW}" height="${cssH}" fill="${hexColour(surface.background)}" stroke="none"/>`,
-  ];
+  const out = [`<rect width="${cssW}" height="${cssH}" fill="${hexColour(surface.background)}" stroke="none"/>`];
   const read = opReader(fields, surface.ops);
   for (let k = 0; k < surface.ops.count; k++) {
     const op = read(k);
@@ -384,9 +403,13 @@ export function svgOf(surface, fields) {
     switch (op.kind) {
       case OP.Line: {
         const pattern = op.width === 1 ? PATTERNS[op.style] ?? null : null;
-        const dashes = pattern ? ` stroke-dasharray="${pattern.join(' ')}"` : '';
-        out.push(`<line x1="${n(X(op.x1))}" y1="${n(Y(op.y1))}" x2="${n(X(op.x2))}" y2="${n(Y(op.y2))}" `
-          + `stroke="${colour}" stroke-width="${width}" stroke-linecap="round"${dashes}/>`);
+        const middle = Math.round(width) % 2 === 1 ? 0.5 : 0;
+        const at = (v) => n(Math.round(v) + middle);
+        // The square ends add half a pixel to each dash: the dashes are a pixel shorter and
+        // the gaps a pixel longer than the pixels they cover.
+        const dashes = pattern ? ` stroke-dasharray="${pattern.map((v, i) => (i % 2 === 0 ? v - 1 : v + 1)).join(' ')}"` : '';
+        out.push(`<line x1="${at(X(op.x1))}" y1="${at(Y(op.y1))}" x2="${at(X(op.x2))}" y2="${at(Y(op.y2))}" `
+          + `stroke="${colour}" stroke-width="${width}" stroke-linecap="${width === 1 ? 'square' : 'round'}"${dashes}/>`);
         break;
       }
       case OP.Box: {
@@ -433,6 +456,5 @@ export function svgOf(surface, fields) {
         break;
     }
   }
-  out.push('</svg>', '');
-  return out.join('\n');
+  return out;
 }
