@@ -26,12 +26,15 @@ constexpr double kSteepestTangent = 1e6;
 
 // Where a tangent from the obstacle's end E = (xo, e) with point of contact T meets the screen
 // x = xs. A vertical tangent never meets it: it stands for the limit of tangents that grow
-// steeper, upwards when the point of contact lies below E (e above the centre's height cy).
-double heightOnScreen(double tx, double ty, double xo, double e, double xs, double cy)
+// steeper, upwards when the point of contact lies below E. That is read from T itself, not
+// from the centre's height: for a source that touches the obstacle's line at an end (up to
+// rounding) E is level with the centre, one point of contact lies just below E and the other
+// just above, and their lines go opposite ways, at the lower end as at the upper.
+double heightOnScreen(double tx, double ty, double xo, double e, double xs)
 {
     const double slope = (e - ty) / (xo - tx);
     if (!std::isfinite(slope) || std::fabs(slope) > kSteepestTangent)
-        return e > cy ? kInfinity : -kInfinity;
+        return ty < e ? kInfinity : -kInfinity;
     return e + slope * (xs - xo);
 }
 
@@ -46,8 +49,8 @@ struct EndLines
 EndLines tangentsFromEnd(double cx, double cy, double r, double xo, double e, double xs)
 {
     const epafes T = simeiaepafis(cx, cy, r, xo, e);
-    const double a = heightOnScreen(T.x1, T.y1, xo, e, xs, cy);
-    const double b = heightOnScreen(T.x2, T.y2, xo, e, xs, cy);
+    const double a = heightOnScreen(T.x1, T.y1, xo, e, xs);
+    const double b = heightOnScreen(T.x2, T.y2, xo, e, xs);
     return {std::min(a, b), std::max(a, b)};
 }
 

@@ -333,3 +333,71 @@ TEST(Zones, ZoneNamesAtAndAroundEveryEnd)
     EXPECT_EQ(lin[2].to, 35);
     EXPECT_STREQ(zoneName(Zone::HalfShadow), "half-shadow");
 }
+
+namespace {
+
+// The zones of the scene turned upside down: each interval mirrored, in the order the zones
+// are listed (the full shadow first, then the half-shadows from below).
+Zones mirrored(const Zones &zones)
+{
+    Zones out;
+    for (const Zone zone : {Zone::FullShadow, Zone::HalfShadow})
+        for (auto z = zones.rbegin(); z != zones.rend(); ++z)
+            if (z->zone == zone)
+                out.push_back({zone, -z->to, -z->from});
+    return out;
+}
+
+void expectSameZones(const Zones &got, const Zones &expected, const std::string &name)
+{
+    ASSERT_EQ(got.size(), expected.size()) << name;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].zone, expected[i].zone) << name << ", interval " << i;
+        for (const auto &[a, b] : {std::pair {got[i].from, expected[i].from},
+                                   std::pair {got[i].to, expected[i].to}}) {
+            if (std::isinf(a) || std::isinf(b))
+                EXPECT_EQ(a, b) << name << ", interval " << i;
+            else
+                EXPECT_NEAR(a, b, 1e-9 * std::max(1.0, std::fabs(b))) << name << ", interval " << i;
+        }
+    }
+}
+
+} // namespace
+
+TEST(Zones, TheMirroredSceneHasTheMirroredZones)
+{
+    // A source that touches the obstacle's line at the obstacle's lower end is the mirror of
+    // one that touches it at its upper end. With radii and places that are not whole numbers the
+    // end lies on the circle only up to rounding, on either side of it.
+    struct Touching
+    {
+        const char *name;
+        double r, h;
+    };
+    const Touching touching[] = {
+        {"radius 100, obstacle 30", 100, 30}, {"radius 0.2, obstacle 0.1", 0.2, 0.1},
+        {"radius 0.2, obstacle 0.8", 0.2, 0.8}, {"radius 33.3, obstacle 12.7", 33.3, 12.7},
+        {"radius 7.1, obstacle 45.9", 7.1, 45.9}, {"radius 99.9, obstacle 0.3", 99.9, 0.3},
+    };
+    std::vector<CylScene> scenes(std::begin(kScenes), std::end(kScenes));
+    for (const Touching &t : touching)
+        for (const double side : {-1.0, 1.0})
+            scenes.push_back({t.name, kObstacleX - t.r, side * t.h, t.r, t.h, 0, 1});
+    RecordingScope recording;
+    for (const CylScene &s : scenes) {
+        const std::string name = std::string(s.name) + (s.cy < 0 ? ", below" : ", above");
+        const Zones zones = cylindricalZones(s.cx, s.cy, s.r, kObstacleX, s.h, kScreenX);
+        expectSameZones(zones, mirrored(cylindricalZones(s.cx, -s.cy, s.r, kObstacleX, s.h,
+                                                         kScreenX)),
+                        name);
+        // And the light agrees with them.
+        checkAgainstLight(
+            zones,
+            [&](double y) {
+                return ratioTimesDistanceRatio(kScreenX, y, s.cx, s.cy, s.r, kObstacleX, s.h);
+            },
+            1e-12, name + ", visible fraction");
+    }
+    EXPECT_TRUE(recording.messages().empty());
+}
