@@ -63,13 +63,43 @@ void apotelesma_Form_Load()
     f.Label5->setVisible(false);
 }
 
+void writeRadiusLabel()
+{
+    a().Label3->setCaption(model::translate("Apotelesma", "R=") + format(a().aktina->value(), "0"));
+}
+
+void writeXLabel()
+{
+    a().Label2->setCaption(model::translate("Apotelesma", "X=")
+                           + format(a().xkentro->value(), "0"));
+}
+
+void writeYLabel()
+{
+    a().Label1->setCaption(model::translate("Apotelesma", "Y=")
+                           + format(a().ykentro->value(), "0"));
+}
+
+void writeYcLabel()
+{
+    a().Label5->setCaption(model::translate("Apotelesma", "Yc = ")
+                           + format(a().ykentro2->value(), "0"));
+}
+
+void writeBarLabels()
+{
+    writeRadiusLabel();
+    writeXLabel();
+    writeYLabel();
+    writeYcLabel();
+}
+
 void aktina_Change()
 {
     clsApotelesma();
     if (forms::zoomflag == 0) {
         clsEikona();
-        a().Label3->setCaption(model::translate("Apotelesma", "R=")
-                               + format(a().aktina->value(), "0"));
+        writeRadiusLabel();
     }
     redraw();
 }
@@ -77,8 +107,7 @@ void aktina_Change()
 void xkentro_Change()
 {
     clsEikona();
-    a().Label2->setCaption(model::translate("Apotelesma", "X=")
-                           + format(a().xkentro->value(), "0"));
+    writeXLabel();
     clsApotelesma();
     redraw();
 }
@@ -86,8 +115,7 @@ void xkentro_Change()
 void ykentro_Change()
 {
     clsEikona();
-    a().Label1->setCaption(model::translate("Apotelesma", "Y=")
-                           + format(a().ykentro->value(), "0"));
+    writeYLabel();
     clsApotelesma();
     redraw();
 }
@@ -97,8 +125,7 @@ void ykentro2_Change()
     clsEikona();
     clsApotelesma();
     redraw();
-    a().Label5->setCaption(model::translate("Apotelesma", "Yc = ")
-                           + format(a().ykentro2->value(), "0"));
+    writeYcLabel();
 }
 
 void megethos_Change()

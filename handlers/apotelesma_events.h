@@ -27,6 +27,14 @@ void redraw();
 void rebuild();
 
 void apotelesma_Form_Load();
+/// The labels of the bars R, X, Y and Yc as each bar's change handler writes its own ("Y=60",
+/// "Yc = 20"), the one code for both: a moved bar and a scene shown whole read alike.
+void writeRadiusLabel();
+void writeXLabel();
+void writeYLabel();
+void writeYcLabel();
+/// All four.
+void writeBarLabels();
 void aktina_Change();
 void xkentro_Change();
 void ykentro_Change();

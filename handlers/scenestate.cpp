@@ -68,9 +68,12 @@ void showScene(const SceneState &s)
     setQuietly(*l.thesiothoni, s.thesiothoni);
     setQuietly(*l.diastasiemp, s.diastasiemp);
     setQuietly(*l.diastasipigis, s.diastasipigis);
-    // The labels as the window's load writes them, and the second source's bar and label as
-    // TWO sources leaves them.
+    // The labels: the start scene's as the window's load writes them ("Y = 0"), any other as
+    // its moved bars' handlers write them ("Y=60"); the second source's bar and label as TWO
+    // sources leaves them.
     apotelesma_Form_Load();
+    if (!(s == SceneState {}))
+        writeBarLabels();
     a.ykentro2->setVisible(s.piges2 != 0);
     a.Label5->setVisible(s.piges2 != 0);
     // The drawings start anew, as the handlers of moved controls start them: the curves of the
