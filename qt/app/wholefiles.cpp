@@ -47,14 +47,14 @@ struct Staged
     bool committed = false;
 };
 
-// A name beside `where` that no file has: ".name.XXXXXXXX.suffix".
-QByteArray besideName(const QByteArray &where, const char *suffix)
+// A short name beside `where`, ".skiafoto-XXXXXXXX": 18 bytes whatever the target's name, so
+// that every name the file system takes (up to its 255 bytes) can be saved. The caller creates
+// it exclusively and draws again when a file has it.
+QByteArray besideName(const QByteArray &where)
 {
     const QFileInfo info(QFile::decodeName(where));
-    const QString name = QStringLiteral(".%1.%2.%3")
-                             .arg(info.fileName())
-                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                             .arg(QLatin1String(suffix));
+    const QString name = QStringLiteral(".skiafoto-%1")
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     return QFile::encodeName(info.dir().filePath(name));
 }
 
@@ -80,7 +80,7 @@ int stage(Staged &s, const QByteArray &bytes)
     }
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        s.temporary = besideName(s.where, "part");
+        s.temporary = besideName(s.where);
         if (const int e = injected(WriteStep::Create, s.target)) {
             s.temporary.clear();
             return e;
@@ -100,8 +100,17 @@ int stage(Staged &s, const QByteArray &bytes)
         return EEXIST;
     }
     int failed = 0;
-    if (s.existed && ::fchmod(fd, mode) != 0)
-        failed = errno;
+    if (s.existed) {
+        // The file in place keeps its owner and group where the user may give them (root, or a
+        // group the user is in), and its mode in any case; the mode after, as a change of owner
+        // clears the set-id bits.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0
+            && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+            // Neither: the file has the user's group, as a new file would.
+        }
+        if (::fchmod(fd, mode) != 0)
+            failed = errno;
+    }
     const char *data = bytes.constData();
     qsizetype done = 0;
     while (!failed && done < bytes.size()) {
@@ -137,7 +146,7 @@ int stage(Staged &s, const QByteArray &bytes)
 int keep(Staged &s)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        s.kept = besideName(s.where, "old");
+        s.kept = besideName(s.where);
         if (::link(s.where.constData(), s.kept.constData()) == 0) {
             s.keptByLink = true;
             return 0;
@@ -220,12 +229,21 @@ bool writeWholeFiles(const std::vector<WholeFile> &files, QString *error)
         const QFileInfo info(s.target);
         s.where = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : s.target);
         struct stat st {};
+        if (::stat(s.where.constData(), &st) != 0)
+            continue;
         // Only a regular file is replaced: a device such as /dev/full or a folder stays as it is.
-        if (::stat(s.where.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (!S_ISREG(st.st_mode)) {
             if (error)
                 *error = QCoreApplication::translate("Export",
                                                      "Cannot write %1: it is not a regular file")
                              .arg(QDir::toNativeSeparators(s.target));
+            return false;
+        }
+        // A file the user may not write (read-only, or another user's) is refused as a direct
+        // write would be, though the folder would let a new file take its place.
+        if (::faccessat(AT_FDCWD, s.where.constData(), W_OK, AT_EACCESS) != 0) {
+            if (error)
+                *error = cannotWrite(s.target, errno);
             return false;
         }
     }

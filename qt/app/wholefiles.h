@@ -25,8 +25,11 @@ struct WholeFile
 /// Writes every file whole, or none: on success each target holds its bytes; on any failure
 /// every target holds exactly what it held before (or is still absent), no temporary file is
 /// left, and `error` gets one line for the user naming the file and the cause ("No space left
-/// on device"). Only regular files (or absent ones) are replaced, never a device or a folder;
-/// a symbolic link is followed and its target replaced. Files are committed in the given order,
+/// on device"). Only regular files (or absent ones) are replaced, never a device or a folder,
+/// and only those the user may write ("Permission denied" for a read-only file or another
+/// user's, as a direct write would say); a replaced file keeps its mode, and its owner and
+/// group where the user may give them. A symbolic link is followed and its target replaced.
+/// The temporary names are short, so any name the file system takes can be saved. Files are committed in the given order,
 /// the earlier ones kept as hard links beside them until the last is in place, so that a
 /// failure at a later rename puts the earlier files back.
 bool writeWholeFiles(const std::vector<WholeFile> &files, QString *error);

@@ -14,6 +14,7 @@
 #include "app/export.h"
 #include "platform/form.h"
 #include "kernel/places.h"
+#include "support/ordinaryuser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -387,6 +389,140 @@ TEST_F(ExportTest, SavingWritesWhereTheUserChose)
     EXPECT_EQ(data.readAll(), profile("cylindrical"));
     EXPECT_EQ(zones.readAll(), profile("zones"));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ExportTest, DataOfANameWithDotsHasItsZonesBesideIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    put(dir.filePath(QStringLiteral("a-zones.csv")), "earlier zones of a.csv\n");
+    answer(dir.filePath(QStringLiteral("a.b.csv")));
+    app::saveData(forms::FormId::grafiki);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("a.b.csv"))), profile("cylindrical"));
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("a.b-zones.csv"))), profile("zones"));
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("a-zones.csv"))), "earlier zones of a.csv\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden,
+                                         QDir::Name),
+              (QStringList {QStringLiteral("a-zones.csv"), QStringLiteral("a.b-zones.csv"),
+                            QStringLiteral("a.b.csv")}));
+}
+
+TEST_F(ExportTest, SavingOverAFileKeepsItsModeAndGroup)
+{
+    // Root may give the file back to its owner and group; another user keeps the mode, and the
+    // group the file had when the user is in it (here the user's own).
+    const uid_t owner = testsupport::ordinaryUid();
+    const gid_t group = testsupport::ordinaryGid();
+    for (const mode_t mode : {mode_t(0640), mode_t(0600), mode_t(0664), mode_t(0604)}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("light.csv"));
+        const QByteArray name = QFile::encodeName(path);
+        put(path, "earlier data\n");
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        ASSERT_TRUE(testsupport::giveToOrdinaryUser(path));
+        failures.clear();
+        answer(path);
+        app::saveData(forms::FormId::grafiki);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(contentOf(path), profile("cylindrical"));
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode << " became " << (st.st_mode & 07777);
+        EXPECT_EQ(st.st_uid, owner) << std::oct << mode;
+        EXPECT_EQ(st.st_gid, group) << std::oct << mode;
+    }
+}
+
+TEST_F(ExportTest, EveryNameTheFileSystemTakesSaves)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const long longest = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 255);
+    for (const int length : {5, 240, 241, 250, 254, 255}) {
+        // An existing file and a new one of each length, as a picture and as a scene.
+        const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".png");
+        const QString path = dir.filePath(name);
+        for (const bool existing : {false, true}) {
+            if (existing)
+                put(path, "earlier picture");
+            failures.clear();
+            answer(path);
+            app::savePicture(shown(a()));
+            EXPECT_TRUE(failures.isEmpty())
+                << length << " bytes: " << failures.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(contentOf(path), app::pngOf(shown(a()))) << length << " bytes";
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
+                                                 | QDir::Hidden),
+                      QStringList {name})
+                << length << " bytes: nothing else is left";
+        }
+        QFile::remove(path);
+    }
+}
+
+TEST_F(ExportTest, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
+{
+    struct Row
+    {
+        const char *name;
+        const char *refused; // the file that may not be written
+        mode_t mode;
+        bool ownersOwn; // the file is the user's own, else root's
+    };
+    const Row rows[] = {
+        {"one's own read-only data file", "light.csv", 0444, true},
+        {"one's own read-only zones file", "light-zones.csv", 0444, true},
+        {"another user's data file", "light.csv", 0644, false},
+        {"another user's zones file", "light-zones.csv", 0644, false},
+    };
+    for (const Row &row : rows) {
+        if (!row.ownersOwn && ::geteuid() != 0) {
+            std::printf("%s: only root can give a file to another user here\n", row.name);
+            continue;
+        }
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(testsupport::giveToOrdinaryUser(dir.path())) << std::strerror(errno);
+        const EarlierFiles files(dir.path(), true);
+        for (const QString &path : {files.data(), files.zones()})
+            ASSERT_TRUE(testsupport::giveToOrdinaryUser(path));
+        const QString refused = dir.filePath(QLatin1String(row.refused));
+        const QByteArray name = QFile::encodeName(refused);
+        if (!row.ownersOwn) {
+            ASSERT_EQ(::chown(name.constData(), 0, 0), 0);
+        }
+        ASSERT_EQ(::chmod(name.constData(), row.mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+
+        answer(files.data());
+        std::string whyNot;
+        const std::optional<QString> told = testsupport::asOrdinaryUser(
+            [this] {
+                failures.clear();
+                app::saveData(forms::FormId::grafiki);
+                return failures.join(QLatin1Char('\n'));
+            },
+            &whyNot);
+        if (!told) {
+            GTEST_SKIP() << row.name << ": " << whyNot;
+        }
+
+        EXPECT_EQ(told->toStdString(),
+                  QStringLiteral("Cannot write %1: %2")
+                      .arg(QDir::toNativeSeparators(refused), causeOf(EACCES))
+                      .toStdString())
+            << row.name;
+        files.expectUnchanged(row.name);
+        struct stat after {};
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << row.name << ": the very file is still there";
+        EXPECT_EQ(after.st_uid, before.st_uid) << row.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << row.name;
+    }
 }
 
 TEST_F(ExportTest, FailuresAreToldOnceAndLeaveNoFile)

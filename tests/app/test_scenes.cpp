@@ -14,7 +14,9 @@
 #include "handlers/history.h"
 #include "handlers/lessons.h"
 #include "handlers/scenefile.h"
+#include "handlers/scenes.h"
 #include "platform/form.h"
+#include "support/ordinaryuser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -179,6 +185,64 @@ TEST_F(ScenesTest, ASaveThatFailsIsToldOnceAndLeavesNothingBehind)
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("gone"))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {});
+}
+
+TEST_F(ScenesTest, ASceneSavedOverAFileKeepsItsModeAndAReadOnlyFileIsRefused)
+{
+    struct Row
+    {
+        const char *name;
+        mode_t mode;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"a file only its owner reads", 0600, false},
+        {"a file the group reads", 0640, false},
+        {"a read-only file", 0444, true},
+    };
+    ASSERT_TRUE(testsupport::giveToOrdinaryUser(dir.path())) << std::strerror(errno);
+    for (const Row &row : rows) {
+        const QString path = dir.filePath(QStringLiteral("kept.skiafoto"));
+        const QByteArray name = QFile::encodeName(path);
+        QFile::remove(path);
+        write(path, "an earlier scene\n");
+        ASSERT_TRUE(testsupport::giveToOrdinaryUser(path));
+        ASSERT_EQ(::chmod(name.constData(), row.mode), 0);
+        a().aktina->arrow(1);
+        app::setFileNameAsker([path](const QString &, const QString &, QString *) { return path; });
+        std::string whyNot;
+        const std::optional<QString> answer = testsupport::asOrdinaryUser(
+            [this] {
+                told.clear();
+                app::saveScene();
+                return told.join(QLatin1Char('\n'));
+            },
+            &whyNot);
+        if (!answer) {
+            GTEST_SKIP() << row.name << ": " << whyNot;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.name;
+        const QByteArray now = file.readAll();
+        if (row.refused) {
+            EXPECT_EQ(answer->toStdString(),
+                      QStringLiteral("Cannot write %1: %2")
+                          .arg(QDir::toNativeSeparators(path),
+                               QString::fromLocal8Bit(std::strerror(EACCES)))
+                          .toStdString())
+                << row.name;
+            EXPECT_EQ(now, "an earlier scene\n") << row.name;
+        } else {
+            EXPECT_EQ(answer->toStdString(), "") << row.name;
+            EXPECT_EQ(now.toStdString(), handlers::sceneText()) << row.name;
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, row.mode) << row.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                  QStringList {QStringLiteral("kept.skiafoto")})
+            << row.name << ": nothing else is left";
+    }
 }
 
 } // namespace
