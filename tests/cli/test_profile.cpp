@@ -191,7 +191,7 @@ TEST(SceneFile, TheFilesScenesAreTheOptionsScenes)
     };
     std::ofstream(bad) << R"({"skiafoto": "skiafoto-scene", "version": 1, "aktina": 500})";
     const Row rows[] = {
-        {"a value beyond its bar", {"--scene", bad}, "\"aktina\" is 500, beyond its bar's ends"},
+        {"a value beyond its bar", {"--scene", bad}, "the radius R is 500, beyond its bar's ends"},
         {"no such file", {"--scene", tempFile("none.skiafoto")}, "No such file"},
         {"no file named", {"--scene"}, "expected a scene file"},
         {"an unknown table", {"--scene", file, "graph"}, "unknown table 'graph'"},
