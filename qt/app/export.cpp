@@ -7,6 +7,7 @@
 #include "export.h"
 
 #include "handlers/datafiles.h"
+#include "platform/dialogplace.h"
 #include "platform/form.h"
 #include "scenes.h"
 #include "shown.h"
@@ -350,8 +351,17 @@ QString askSaveFileName(const QString &caption, const QString &filters, QString 
 {
     if (g_asker)
         return g_asker(caption, filters, chosenFilter);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, lastFolder(),
-                                        filters, chosenFilter);
+    // The dialog belongs to the window the user works in, lies within the work area and gives
+    // the keyboard back there when it closes.
+    QFileDialog dialog(platform::userWindow(), caption, lastFolder(), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (chosenFilter && !chosenFilter->isEmpty())
+        dialog.selectNameFilter(*chosenFilter);
+    if (platform::runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
 }
 
 void rememberFolder(const QString &path)

@@ -12,6 +12,7 @@
 #include "handlers/lessons.h"
 #include "handlers/scenefile.h"
 #include "handlers/scenes.h"
+#include "platform/dialogplace.h"
 #include "platform/form.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -34,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace app {
 
@@ -123,6 +126,44 @@ void redo()
     handlers::history().redo();
 }
 
+// Sends the keys that move a list's highlight to the list, from wherever in its dialog they
+// arrive.
+class ListKeys : public QObject
+{
+public:
+    ListKeys(QListWidget *list, QObject *parent)
+        : QObject(parent)
+        , m_list(list)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched == m_list)
+            return false;
+        auto *e = static_cast<QKeyEvent *>(event);
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier)
+                return false;
+            m_list->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(m_list, e);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QListWidget *m_list;
+};
+
 } // namespace
 
 void addSceneActions(QMenu &menu)
@@ -192,10 +233,18 @@ bool openSceneFile(const QString &path)
 void openScene()
 {
     const QString caption = QCoreApplication::translate("Scenes", "Open scene");
-    const QString path = g_openAsker
-        ? g_openAsker(caption, fileFilter())
-        : QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, lastFolder(),
-                                       fileFilter());
+    QString path;
+    if (g_openAsker) {
+        path = g_openAsker(caption, fileFilter());
+    } else {
+        // The dialog belongs to the window the user works in, lies within the work area and
+        // gives the keyboard back there when it closes.
+        QFileDialog dialog(platform::userWindow(), caption, lastFolder(), fileFilter());
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (platform::runDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().front();
+    }
     if (!path.isEmpty())
         openSceneFile(path);
 }
@@ -226,7 +275,7 @@ void showLessons()
     if (!handlers::scenesShown())
         return;
     const std::vector<handlers::Lesson> lessons = handlers::lessons();
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(platform::userWindow());
     dialog.setWindowTitle(QCoreApplication::translate("Scenes", "Lessons"));
     auto *list = new QListWidget(&dialog);
     for (const handlers::Lesson &l : lessons)
@@ -243,9 +292,28 @@ void showLessons()
     });
     auto *buttons
         = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Open)->setDefault(true);
+    // The lesson is the row highlighted when it is chosen (Open, Return or a double click),
+    // kept then: Return reaches both the list and the dialog's default button, and the first
+    // choice stands.
+    std::optional<std::size_t> chosen;
+    const auto choose = [&](int row) {
+        if (chosen || row < 0 || row >= int(lessons.size()))
+            return;
+        chosen = std::size_t(row);
+        dialog.accept();
+    };
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
+                     [&] { choose(list->currentRow()); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog,
+                     [&](QListWidgetItem *item) { choose(list->row(item)); });
+    // The arrows move the highlight wherever the keyboard is in the dialog: a key that reached
+    // a button would otherwise move the keyboard to the other button, and Return would press it.
+    auto *arrows = new ListKeys(list, &dialog);
+    dialog.installEventFilter(arrows);
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        b->installEventFilter(arrows);
     auto *row = new QHBoxLayout;
     row->addWidget(list, 1);
     row->addWidget(note, 1);
@@ -257,8 +325,9 @@ void showLessons()
     // Every title whole, up to half a wide screen.
     list->setMinimumWidth(std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8, 640));
     dialog.resize(dialog.sizeHint().width() + 200, 340);
-    if (dialog.exec() == QDialog::Accepted && list->currentRow() >= 0)
-        handlers::openLesson(std::size_t(list->currentRow()));
+    platform::runDialog(dialog);
+    if (chosen)
+        handlers::openLesson(*chosen);
 }
 
 void setOpenFileNameAsker(OpenFileNameAsker asker)

@@ -4,6 +4,7 @@
 
 #include "accessible.h"
 #include "desktop.h"
+#include "dialogplace.h"
 
 #include <QApplication>
 #include <QFont>
@@ -225,8 +226,8 @@ QString programTitle()
 
 void showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok);
-    box.exec();
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, userWindow());
+    runDialog(box);
 }
 
 } // namespace platform
