@@ -17,8 +17,12 @@ namespace handlers {
 
 namespace {
 
-// The title and note of the scene opened last, kept when it is saved again.
+// The title and note of the scene opened last, and that scene as it was shown: they describe
+// that scene, so a save keeps them only while the scene stands as it did (undone back to it
+// counts), and leaves them out after any change, where they would tell a note that no longer
+// fits.
 SceneFile g_opened;
+SceneState g_openedAs;
 
 std::string titleAndNote(const SceneFile &file)
 {
@@ -48,6 +52,7 @@ void show(const SceneFile &file)
 {
     history().show(file.scene);
     g_opened = file;
+    g_openedAs = currentScene();
 }
 
 } // namespace
@@ -91,8 +96,12 @@ std::string sceneText()
 {
     if (!scenesShown())
         return {};
-    SceneFile file = g_opened;
+    SceneFile file;
     file.scene = currentScene();
+    if (file.scene == g_openedAs) {
+        file.title = g_opened.title;
+        file.note = g_opened.note;
+    }
     return writeSceneFile(file);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scenes the user keeps and replays, for every front end: a scene file's text opened as one
-// step, the scene saved as a file's text with the title and note of the scene opened last, the
-// reset to the start scene and the lessons; and what the user is told of an opened scene.
+// step, the scene saved as a file's text (with the title and note of the scene opened last while
+// it stands unchanged), the reset to the start scene and the lessons; and what the user is told
+// of an opened scene.
 //
 // Names in this file: none transliterated.
 #pragma once
@@ -34,8 +35,9 @@ bool scenesShown();
 Opening openSceneText(std::string_view text, std::size_t bytes);
 /// Opens a lesson as one step; false when there is none at that place.
 bool openLesson(std::size_t index);
-/// The scene as it stands as a scene file's text, with the title and note of the scene or lesson
-/// opened last; empty while the scenes are not shown.
+/// The scene as it stands as a scene file's text; with the title and note of the scene or lesson
+/// opened last while the scene is the one it showed (again after undo), without them after any
+/// change. Empty while the scenes are not shown.
 std::string sceneText();
 /// The start scene, as one step; the title and note kept are forgotten.
 void resetScene();
