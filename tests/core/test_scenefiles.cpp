@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scene files, lessons and undo on the core alone: a file is read whole or refused with one line
-// and changes nothing; every lesson opens, saves back to the same bytes and shows what its note
-// claims; and undo and redo over a random walk of the user's events give back every earlier
-// scene exactly.
+// and changes nothing; every lesson opens and saves back to the same bytes (what its note claims
+// is checked in test_lessonnotes.cpp); and undo and redo over a random walk of the user's events
+// give back every earlier scene exactly.
 //
 // Names in this file (transliterated Greek): the scene's fields are the controls they keep:
 //   aktina (radius), xkentro, ykentro, ykentro2 (the sources' places), megethos (the obstacle),
@@ -204,107 +204,6 @@ TEST_F(Lessons, EveryLessonOpensAndSavesBackToItsOwnBytesWithItsTextsInBothLangu
         SceneFile saved = r.file;
         saved.scene = currentScene();
         EXPECT_EQ(writeSceneFile(saved), f.text);
-    }
-}
-
-TEST_F(Lessons, EachLessonShowsWhatItsNoteSays)
-{
-    const SceneState start;
-    const auto zonesOf = [](const SceneState &) {
-        return kernel::cylindricalSceneZones(shownCylindricalScene());
-    };
-    open(lesson("")); // any, then each below
-    history().show(start);
-    const std::vector<kernel::Zones> atStart = zonesOf(start);
-
-    // A nearly point-like source: the half-shadow a thin strip beside a full shadow.
-    {
-        const auto z = zonesOf(open(lesson("1-")));
-        ASSERT_EQ(z.size(), 1u);
-        EXPECT_TRUE(has(z[0], kernel::Zone::FullShadow));
-        EXPECT_LT(widthOf(z[0], kernel::Zone::HalfShadow),
-                  0.2 * widthOf(z[0], kernel::Zone::FullShadow));
-        EXPECT_LT(widthOf(z[0], kernel::Zone::HalfShadow),
-                  0.2 * widthOf(atStart[0], kernel::Zone::HalfShadow));
-    }
-    // A source larger than the obstacle: no full shadow on the screen, a half-shadow.
-    {
-        const auto z = zonesOf(open(lesson("2-")));
-        EXPECT_FALSE(has(z[0], kernel::Zone::FullShadow));
-        EXPECT_TRUE(has(z[0], kernel::Zone::HalfShadow));
-    }
-    // The source near the obstacle: a wider half-shadow than at the start.
-    {
-        const auto z = zonesOf(open(lesson("3-")));
-        EXPECT_GT(widthOf(z[0], kernel::Zone::HalfShadow),
-                  1.5 * widthOf(atStart[0], kernel::Zone::HalfShadow));
-    }
-    // Two touching sources: their half-shadows overlap.
-    {
-        const kernel::CylindricalScene scene = (open(lesson("4-")), shownCylindricalScene());
-        ASSERT_EQ(scene.sources.size(), 2u);
-        EXPECT_NEAR(std::fabs(scene.sources[0].cy - scene.sources[1].cy), 2 * scene.r, 1e-9)
-            << "they touch";
-        const auto z = kernel::cylindricalSceneZones(scene);
-        bool overlap = false;
-        for (double y = -300; y <= 300; y += 0.5)
-            overlap = overlap
-                || (kernel::zoneAt(z[0], y) == kernel::Zone::HalfShadow
-                    && kernel::zoneAt(z[1], y) == kernel::Zone::HalfShadow);
-        EXPECT_TRUE(overlap);
-    }
-    // Red and green: somewhere only the red source lights the screen, somewhere only the green.
-    {
-        const SceneState s = open(lesson("5-"));
-        EXPECT_TRUE(s.piges2 && s.xromata);
-        const auto z = zonesOf(s);
-        ASSERT_EQ(z.size(), 2u);
-        bool onlyRed = false, onlyGreen = false;
-        for (double y = -300; y <= 300; y += 0.5) {
-            const kernel::Zone red = kernel::zoneAt(z[0], y), green = kernel::zoneAt(z[1], y);
-            onlyRed
-                = onlyRed || (red == kernel::Zone::FullLight && green == kernel::Zone::FullShadow);
-            onlyGreen = onlyGreen
-                || (green == kernel::Zone::FullLight && red == kernel::Zone::FullShadow);
-        }
-        EXPECT_TRUE(onlyRed);
-        EXPECT_TRUE(onlyGreen);
-    }
-    // The whole screen in half-shadow; in its middle Al Haytham's ratio about 0.51, the relative
-    // photometric light about 0.67, the ratio of angles near the photometric light.
-    {
-        open(lesson("6-"));
-        EXPECT_TRUE(bandUsesHaitham());
-        const kernel::CylindricalScene scene = shownCylindricalScene();
-        const kernel::Zones z = kernel::cylindricalSceneZones(scene)[0];
-        ASSERT_EQ(z.size(), 1u);
-        EXPECT_EQ(z[0].zone, kernel::Zone::HalfShadow);
-        EXPECT_TRUE(z[0].from < -300 && z[0].to > 300);
-        const kernel::SourceCentre c = scene.sources[0];
-        const double xs = kernel::kScreenX, xo = kernel::kObstacleX;
-        EXPECT_NEAR(kernel::kataskevi(c.cx, c.cy, scene.r, xs, 0, xo, scene.m).logos, 0.51, 0.005);
-        EXPECT_NEAR(kernel::relativePhotometric(xs, 0, c.cx, c.cy, scene.r, xo, scene.m), 0.67,
-                    0.005);
-        for (double y = -300; y <= 300; y += 10)
-            EXPECT_LT(std::fabs(kernel::relativePhotometric(xs, y, c.cx, c.cy, scene.r, xo, scene.m)
-                                - kernel::logosgonion(xs, y, c.cx, c.cy, scene.r, xo, scene.m)),
-                      0.05)
-                << y;
-    }
-    // The linear source: nothing seen in the middle, all of it at the ends, a rise between.
-    {
-        open(lesson("7-"));
-        const kernel::LinearScene s = shownLinearScene();
-        const auto fraction = [&s](double y) {
-            return kernel::grammiki(s.s, y, s.h, -s.h, s.p, s.L);
-        };
-        EXPECT_EQ(fraction(0), 0);
-        EXPECT_EQ(fraction(40), 1);
-        EXPECT_EQ(fraction(-40), 1);
-        EXPECT_NEAR(fraction(15), 0.5, 1e-9);
-        const kernel::Zones z = kernel::linearSceneZones(s);
-        EXPECT_TRUE(has(z, kernel::Zone::FullShadow));
-        EXPECT_TRUE(has(z, kernel::Zone::HalfShadow));
     }
 }
 
