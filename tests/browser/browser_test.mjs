@@ -56,7 +56,7 @@ const MAX_EXTENT_SHIFT = 2;
 // created, as the page names them.
 const ZOOM = 1, BACK = 2, CALCULATIONS = 3, XAITHAM = 6, AKTINA = 9, XKENTRO = 10, MEGETHOS = 13, THESIY = 14;
 const X_LABEL = 16, R_LABEL = 17;
-const TWO_SOURCES = 4;
+const TWO_SOURCES = 4, COLOURED = 5;
 const FOUR_WINDOWS = ['apotelesma', 'grafiki', 'linearsource', 'diagrlinear'];
 // A drawing that is not blank has at least this many pixels other than its background: a line
 // across the window.
@@ -486,6 +486,83 @@ async function downloaded(page, item) {
   return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
+// An SVG document drawn by the browser at its own size, as RGBA bytes.
+function rasterise(page, svgText) {
+  return page.evaluate(async (text) => {
+    const url = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+    const img = new Image();
+    img.src = url;
+    await img.decode();
+    const canvas = new OffscreenCanvas(img.naturalWidth, img.naturalHeight);
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    URL.revokeObjectURL(url);
+    const bytes = new Uint8Array(ctx.getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+    let s = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, rgba: btoa(s) };
+  }, svgText);
+}
+
+// The lines of a window's SVG lie where the canvas sets their pixels: their ends on whole
+// pixels for even widths and on pixels' middles for odd ones. Where a line is drawn again at
+// the same place in another colour (the screen line, red, green and black), the SVG as a viewer
+// draws it is the canvas there, the last colour on top, on the line's pixels and beside them.
+async function svgLinesAsCanvas(page, svgText, name, drawnAgain) {
+  const lines = [...svgText.matchAll(/<line x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)" stroke="([^"]+)" stroke-width="([^"]+)"/g)]
+    .map((m) => ({ at: m.slice(1, 5).map(Number), colour: m[5], width: Number(m[6]) }));
+  const offPixels = lines.filter((l) => l.at.some((v) => {
+    const fraction = v - Math.floor(v);
+    return fraction !== (Math.round(l.width) % 2 === 1 ? 0.5 : 0);
+  }));
+  check(lines.length > 0 && offPixels.length === 0, `the ${name} SVG's ${lines.length} lines lie on the canvas's pixels`
+    + `${offPixels.length ? `; not: ${offPixels.slice(0, 4).map((l) => l.at.join(' ')).join(', ')}` : ''}`);
+  const places = new Map();
+  for (const l of lines) {
+    const key = l.at.join(' ');
+    places.set(key, [...(places.get(key) || []), l]);
+  }
+  const again = [...places.values()].filter((ls) => new Set(ls.map((l) => l.colour)).size > 1);
+  if (!drawnAgain) return;
+  const svg = rgbaOf(await rasterise(page, svgText));
+  const web = rgbaOf(await surfaceOf(page, name, true));
+  let samples = 0, alike = 0;
+  const same = (i) => [0, 1, 2].every((c) => Math.abs(svg.data[i + c] - web.data[i + c]) <= COLOUR_TOLERANCE);
+  for (const ls of again) {
+    const [x1, y1, x2, y2] = ls[0].at;
+    const length = Math.hypot(x2 - x1, y2 - y1);
+    // Across the line: its pixel and those beside it.
+    const ax = length ? -(y2 - y1) / length : 0, ay = length ? (x2 - x1) / length : 0;
+    for (let t = 0.05; t <= 0.95; t += 0.05) {
+      const cx = x1 + t * (x2 - x1), cy = y1 + t * (y2 - y1);
+      for (const d of [-1, 0, 1]) {
+        const px = Math.floor(cx + d * ax), py = Math.floor(cy + d * ay);
+        if (px < 0 || py < 0 || px >= web.width || py >= web.height) continue;
+        samples++;
+        if (same(4 * (py * web.width + px))) alike++;
+      }
+    }
+  }
+  check(again.length > 0 && svg.width === web.width && samples > 0 && alike >= 0.95 * samples,
+    `the ${name} SVG drawn by the browser is the canvas where a line is drawn again in another colour `
+    + `(${again.length} places, ${alike} of ${samples} pixels on and beside them alike)`);
+}
+
+// The cylindrical window's SVG after CALCULATIONS with two coloured sources, where the screen
+// line is drawn in red, in green and in black.
+async function svgOfColouredSources(browser) {
+  const page = await open(browser);
+  await page.click(`${windowOf('eisagogiki')} button`);
+  await page.waitForSelector(windowOf('apotelesma'), { state: 'visible' });
+  for (const index of [TWO_SOURCES, COLOURED]) await page.click(`${control(index)} input`);
+  await page.click(control(CALCULATIONS));
+  const scene = await page.locator(`${windowOf('apotelesma')} canvas.surface`).boundingBox();
+  await page.mouse.click(scene.x + scene.width * 0.3, scene.y + scene.height * 0.85, { button: 'right' });
+  const svg = await downloaded(page, 'SVG');
+  await svgLinesAsCanvas(page, svg.bytes.toString(), 'apotelesma', true);
+  await page.context().close();
+}
+
 // The right button on the graph: its menu, whose items download the picture and the numbers.
 async function menu(page) {
   const { x, y } = await centreOf(page, GRAPH_PICTURE);
@@ -506,6 +583,7 @@ async function menu(page) {
   check(svg.name === 'skiafoto-apotelesma.svg' && /^<\?xml[^>]*>\s*<svg\b/.test(svgText) && count('circle') >= 1
     && count('line') >= 6 && !/NaN|Infinity/.test(svgText),
   `SVG downloads the cylindrical drawing as vectors: ${svg.name}, ${count('line')} lines, ${count('circle')} circles`);
+  await svgLinesAsCanvas(page, svgText, 'apotelesma', false);
   await page.mouse.click(x, y, { button: 'right' });
   const files = [];
   page.on('download', async (d) => files.push({ name: d.suggestedFilename(), text: readFileSync(await d.path()).toString() }));
@@ -515,6 +593,62 @@ async function menu(page) {
   check(Boolean(data && zones) && data.text.startsWith('y,photometric_1,') && data.text.trim().split('\n').length === 602
     && zones.text.startsWith('source,zone,from,to,width'),
   `CSV downloads the graph's numbers and zones: ${files.map((f) => `${f.name} (${f.text.length} bytes)`).join(', ')}`);
+}
+
+// Save picture on the graph window beside its picture box gives the whole window, as the
+// desktop saves it: its own drawing with the graph in its box at its place, in the PNG and in
+// the SVG (every shape of the box's own SVG stands in the window's).
+async function graphWindowPicture(page) {
+  // The graph drawn anew: the bars moved before left only its axes.
+  await page.click(control(CALCULATIONS));
+  const spot = await page.evaluate(([surface, box]) => {
+    const canvas = document.querySelector(surface), r = canvas.getBoundingClientRect();
+    for (let y = r.bottom - 3; y > r.top; y -= 5)
+      for (let x = r.left + 3; x < r.right; x += 5)
+        if (document.elementFromPoint(x, y) === canvas) {
+          const b = document.querySelector(box).getBoundingClientRect();
+          return { x, y, box: [b.left - r.left, b.top - r.top, b.width, b.height] };
+        }
+    return null;
+  }, [`${windowOf('grafiki')} canvas.surface`, GRAPH_PICTURE]);
+  if (!check(spot !== null, 'the graph window has a place beside its picture box')) return;
+  await page.mouse.click(spot.x, spot.y, { button: 'right' });
+  const png = await downloaded(page, 'PNG');
+  const picture = rgbaOf(await decodePng(page, png.name && (() => {
+    const file = path.join(opt.out, 'grafiki.png');
+    mkdirSync(opt.out, { recursive: true });
+    writeFileSync(file, png.bytes);
+    return file;
+  })()));
+  const windowDrawing = await surfaceOf(page, 'grafiki');
+  const box = await page.evaluate((s) => {
+    const canvas = document.querySelector(s);
+    const bytes = new Uint8Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+    let t = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) t += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, rgba: btoa(t) };
+  }, GRAPH_PICTURE);
+  const graph = rgbaOf(box);
+  const [bx, by] = spot.box.map(Math.round);
+  let unlike = 0;
+  for (let y = 0; y < graph.height; y++)
+    for (let x = 0; x < graph.width; x++) {
+      const i = 4 * (y * graph.width + x), j = 4 * ((by + y) * picture.width + bx + x);
+      if ([0, 1, 2].some((c) => graph.data[i + c] !== picture.data[j + c])) unlike++;
+    }
+  check(picture.width === windowDrawing.width && picture.height === windowDrawing.height && unlike === 0,
+    `PNG beside the graph's box gives the whole window, ${picture.width} × ${picture.height}, the graph in its box `
+    + `(${unlike} of its ${graph.width * graph.height} pixels unlike the box's)`);
+  await page.mouse.click(spot.x, spot.y, { button: 'right' });
+  const whole = (await downloaded(page, 'SVG')).bytes.toString();
+  const { x, y } = await centreOf(page, GRAPH_PICTURE);
+  await page.mouse.click(x, y, { button: 'right' });
+  const own = (await downloaded(page, 'SVG')).bytes.toString();
+  const shapes = own.split('\n').filter((l) => /^<(line|rect|circle|path|text)\b/.test(l));
+  const missing = shapes.filter((l) => !whole.includes(l));
+  check(shapes.length > 10 && missing.length === 0 && whole.includes(`translate(${bx} ${by})`),
+    `SVG beside the graph's box gives the whole window with the graph's ${shapes.length} shapes at its place`
+    + `${missing.length ? `; ${missing.length} missing` : ''}`);
 }
 
 // Ctrl+S on a focused control gives its window's menu; Escape closes it, the focus goes back.
@@ -644,6 +778,88 @@ async function scenes(page) {
   await page.keyboard.press('Enter');
 }
 
+// By the keyboard alone: Space presses CONTINUE, the focus shows on the first control, and Tab
+// reaches every window, each window's drawing after its controls with its focus shown, where
+// Ctrl+S and Shift+F10 give the window's menu (the graph's and the linear diagram's with their
+// data).
+async function keyboardOnly(browser) {
+  const page = await open(browser);
+  await page.keyboard.press('Space');
+  await page.waitForSelector(windowOf('diagrlinear'), { state: 'visible' });
+  await focusAfterContinue(page);
+  const where = () => page.evaluate(() => {
+    const a = document.activeElement;
+    const cs = getComputedStyle(a);
+    return {
+      window: a.closest('section.window')?.dataset.name || '', surface: a.matches('canvas.surface'),
+      shown: cs.outlineStyle !== 'none' && parseFloat(cs.outlineWidth) >= 1,
+    };
+  });
+  const drawings = new Map(); // window -> whether its focus showed
+  const windows = new Set();
+  for (let i = 0; i < 60; i++) {
+    await page.keyboard.press('Tab');
+    const at = await where();
+    windows.add(at.window);
+    if (!at.surface || drawings.has(at.window)) continue;
+    drawings.set(at.window, at.shown);
+    // The window's menu, by Ctrl+S on its drawing and by Shift+F10.
+    for (const key of ['Control+s', 'Shift+F10']) {
+      await page.keyboard.press(key);
+      const items = await page.locator('.menu [role="menuitem"]').allTextContents();
+      const data = items.some((t) => t.startsWith('Save data as CSV'));
+      check(items[0] === 'Save picture as PNG' && data === (at.window === 'grafiki' || at.window === 'diagrlinear'),
+        `${key} on the drawing of ${at.window} gives its menu (${items.length} items${data ? ', its data among them' : ''})`);
+      await page.keyboard.press('Escape');
+      check((await where()).surface, 'Escape gives the focus back to the drawing');
+    }
+  }
+  check(FOUR_WINDOWS.every((w) => windows.has(w)), `Tab reaches every window: ${[...windows].filter(Boolean).join(', ')}`);
+  check(FOUR_WINDOWS.every((w) => drawings.get(w) === true),
+    `Tab reaches every window's drawing, its focus shown: ${[...drawings].map(([w, shown]) => `${w}${shown ? '' : ' (not shown)'}`).join(', ')}`);
+  await page.context().close();
+}
+
+// The menus and the lessons' dialog stand whole on the page by their final size, each item on
+// one line, in both languages on small screens: the menu opened at the page's bottom-right
+// corner, by the right button, and at the window's corner by Ctrl+S.
+async function menusWithinPage(browser) {
+  for (const lang of ['el', 'en'])
+    for (const size of [{ width: 800, height: 600 }, { width: 1024, height: 768 }]) {
+      const page = await open(browser, `?lang=${lang}`, size);
+      const what = `${lang === 'el' ? 'in Greek' : 'in English'} at ${size.width} × ${size.height}`;
+      await page.keyboard.press('Space');
+      await page.waitForSelector(windowOf('diagrlinear'), { state: 'visible' });
+      await captionsFit(page, what);
+      const within = async (selector) => page.evaluate((s) => {
+        const page = document.documentElement;
+        const boxes = [...document.querySelectorAll(s)].map((el) => el.getBoundingClientRect());
+        const lowest = Math.min(...boxes.map((b) => b.height));
+        return {
+          count: boxes.length,
+          out: boxes.filter((b) => b.left < 0 || b.top < 0 || b.right > page.clientWidth || b.bottom > page.clientHeight).length,
+          wrapped: boxes.filter((b) => b.height > lowest + 1).length,
+        };
+      }, selector);
+      await page.mouse.click(size.width - 2, size.height - 2, { button: 'right' });
+      let r = await within('.menu [role="menuitem"]');
+      check(r.count >= 10 && r.out === 0 && r.wrapped === 0,
+        `${what}, the menu at the page's corner lies on the page, each item on one line (${r.count} items, ${r.out} off the page, ${r.wrapped} wrapped)`);
+      await page.keyboard.press('Escape');
+      await page.locator(`${windowOf('diagrlinear')} canvas.surface`).focus();
+      await page.keyboard.press('Control+s');
+      r = await within('.menu [role="menuitem"]');
+      check(r.count >= 10 && r.out === 0 && r.wrapped === 0, `${what}, Ctrl+S gives the menu on the page (${r.out} items off it, ${r.wrapped} wrapped)`);
+      await page.keyboard.press('End');
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('Enter');
+      r = await within('dialog.lessons');
+      check(r.count === 1 && r.out === 0, `${what}, the lessons' dialog lies on the page`);
+      await page.keyboard.press('Escape');
+      await page.context().close();
+    }
+}
+
 async function greek(browser) {
   const page = await open(browser, '?lang=el');
   check((await page.evaluate(() => document.documentElement.lang)) === 'el', 'the page is Greek with ?lang=el');
@@ -676,7 +892,7 @@ async function main() {
     const steps = [['the four windows', fourWindows], ['the bars\' ranges', (p) => barRanges(p, 'after CONTINUE')],
       ['the desktop\'s picture', againstDesktop],
       ['zoom and back', zoomAndBack], ['a reversed bar', reversedBar], ['a dragged thumb', draggedThumb],
-      ['the wheel', wheel], ['the readout', (p) => readout(p, ["Al Haytham's ratio φ/θ"])], ['the menu', menu],
+      ['the wheel', wheel], ['the readout', (p) => readout(p, ["Al Haytham's ratio φ/θ"])], ['the menu', menu], ['the graph window\'s picture', graphWindowPicture],
       ['the menu by the keyboard', keyboardMenu], ['names and descriptions', accessible], ['scenes', scenes]];
     for (const [name, step] of steps) {
       console.log(`-- ${name}`);
@@ -684,6 +900,12 @@ async function main() {
     }
     console.log('-- the zoom view on a page of a new size');
     await zoomFollowsThePage(browser);
+    console.log('-- the SVG of two coloured sources');
+    await svgOfColouredSources(browser);
+    console.log('-- the keyboard alone');
+    await keyboardOnly(browser);
+    console.log('-- menus on small pages');
+    await menusWithinPage(browser);
     console.log('-- a finger');
     await touch(browser);
     console.log('-- Greek');
