@@ -5,9 +5,10 @@
 // that change.
 //
 // Names in this file (transliterated Greek): the controls the changes move:
-//   aktina (the sources' radius), megethos (the obstacle), piges2 (TWO sources), xaitham (Al
-//   Haytham), epimerous (PARTIAL), Command2 (ZOOM); thesiempodio (the linear obstacle's place);
-//   apotelesma, linearsource: the two scenes' windows.
+//   aktina (the sources' radius), megethos (the obstacle), thesiy (the examined point), piges2
+//   (TWO sources), xaitham (Al Haytham), epimerous (PARTIAL), Command2 (ZOOM); thesiempodio and
+//   thesiothoni (the linear obstacle's and screen's places); apotelesma, linearsource: the two
+//   scenes' windows.
 #include "fixture.h"
 
 #include "handlers/history.h"
@@ -68,7 +69,14 @@ TEST_F(History, AChangeAfterAnUndoLeavesNothingToRedoAndUndoesToTheSceneBeforeIt
         {"Al Haytham", [] { forms::apotelesma().xaitham->toggle(); }},
         {"PARTIAL", [] { forms::apotelesma().epimerous->choose(); }},
         {"ZOOM", [] { forms::apotelesma().Command2->press(); }},
+        {"the examined point", [] { forms::apotelesma().thesiy->page(-1); }},
         {"the linear obstacle's bar", [] { forms::linearsource().thesiempodio->arrow(-1); }},
+        {"the linear screen's bar dragged onto its obstacle, which pushes it back",
+         [] {
+             model::ScrollBar &bar = *forms::linearsource().thesiothoni;
+             bar.drag(forms::linearsource().thesiempodio->value());
+             bar.release();
+         }},
         {"a scene opened",
          [] {
              SceneState opened;

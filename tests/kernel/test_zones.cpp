@@ -3,7 +3,8 @@
 // worked by hand, the radius at its ends, a source touching the obstacle's line, an obstacle of
 // size 0, an obstacle that hides the whole source, a source reaching across the obstacle's line)
 // and of the linear source, each checked against the light the kernel gives at the zones' ends
-// and inside them, and against the brute-force model of the seen arc.
+// and inside them, and against the brute-force model of the seen arc; and the mirrored scene's
+// zones the mirror of the zones, a source touching the obstacle's line at either end among them.
 //
 // Names in this file (transliterated Greek):
 //   kataskevi   κατασκευή   "construction": Al Haytham's ratio φ/θ at a screen point
