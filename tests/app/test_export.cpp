@@ -461,6 +461,35 @@ TEST_F(ExportTest, EveryNameTheFileSystemTakesSaves)
         }
         QFile::remove(path);
     }
+    // Save data: the zones file's name is 6 bytes longer than the data file's. Up to a data name
+    // of 249 bytes both save; beyond, the zones file's name is more than the file system takes,
+    // and the save is refused, naming it, with nothing written.
+    for (const int length : {249, 250}) {
+        const QString name = QString(length - 4, QLatin1Char('d')) + QStringLiteral(".csv");
+        const QString zones = dir.filePath(QString(length - 4, QLatin1Char('d'))
+                                           + QStringLiteral("-zones.csv"));
+        failures.clear();
+        answer(dir.filePath(name));
+        app::saveData(forms::FormId::grafiki);
+        if (length == 249) {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(contentOf(dir.filePath(name)), profile("cylindrical"));
+            EXPECT_EQ(contentOf(zones), profile("zones"));
+        } else {
+            ASSERT_EQ(failures.size(), 1);
+            EXPECT_EQ(failures[0].toStdString(),
+                      QStringLiteral("Cannot write %1: %2")
+                          .arg(QDir::toNativeSeparators(zones), causeOf(ENAMETOOLONG))
+                          .toStdString());
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath(name)));
+        }
+        for (const QString &file : {dir.filePath(name), zones})
+            QFile::remove(file);
+        EXPECT_TRUE(QDir(dir.path())
+                        .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+                        .isEmpty())
+            << length << " bytes: nothing else is left";
+    }
 }
 
 TEST_F(ExportTest, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
