@@ -2,7 +2,8 @@
 // The lessons as the user meets them: every sentence of each lesson's title and note is true of
 // its scene as the windows show it once the lesson is opened, each claim checked as it is worded
 // (a table that quotes the phrase and checks the band, the graph, the readout, the lines or the
-// zones); the Greek texts keep the English sentences and numbers; the texts come in the
+// zones; no word of a text but "and", "so" and "but" is left out of the table); the Greek texts
+// keep the English sentences and numbers; the texts come in the
 // program's language; a lesson saved at once is its own file byte for byte; and a saved scene
 // keeps the title and note it was opened with only while it is still that scene.
 //
@@ -35,6 +36,7 @@
 #include "model/colour.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -824,7 +826,8 @@ const Claim kClaims[] = {
     {"1-", In::Title, "A nearly point-like source", nearlyAPoint},
     {"1-", In::Title, "a sharp shadow", thinHalfShadowAround},
     {"1-", In::Note, "The source is as small as the R bar allows.", smallestSource},
-    {"1-", In::Note, "the full shadow behind the obstacle is dark",
+    {"1-", In::Note,
+     "Look at the band beside the screen: the full shadow behind the obstacle is dark",
      darkFullShadowBehindTheObstacle},
     {"1-", In::Note, "the half-shadow around it is a thin strip, so the shadow has a sharp edge",
      thinHalfShadowAround},
@@ -1029,6 +1032,25 @@ TEST_F(LessonNotes, EverySentenceOfEveryLessonIsChecked)
                               && sentence.find(c.phrase) != std::string::npos;
                       });
                 EXPECT_TRUE(checked) << l.name << ": no claim checks \"" << sentence << "\"";
+            }
+            // Nothing but the words that join the claims is left unchecked.
+            std::string rest = english;
+            for (const Claim &c : kClaims)
+                if (l.name.rfind(c.lesson, 0) == 0 && c.in == in) {
+                    const std::size_t at = rest.find(c.phrase);
+                    if (at != std::string::npos)
+                        rest.replace(at, std::strlen(c.phrase),
+                                     std::string(std::strlen(c.phrase), '|'));
+                }
+            std::string word;
+            for (const char ch : rest + ' ') {
+                if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '\'') {
+                    word += ch;
+                    continue;
+                }
+                EXPECT_TRUE(word.empty() || word == "and" || word == "so" || word == "but")
+                    << l.name << ": \"" << word << "\" is in no claim";
+                word.clear();
             }
         }
 }
