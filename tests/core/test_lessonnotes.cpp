@@ -3,9 +3,9 @@
 // its scene as the windows show it once the lesson is opened, each claim checked as it is worded
 // (a table that quotes the phrase and checks the band, the graph, the readout, the lines or the
 // zones; no word of a text but "and", "so" and "but" is left out of the table); the Greek texts
-// keep the English sentences and numbers; the texts come in the
-// program's language; a lesson saved at once is its own file byte for byte; and a saved scene
-// keeps the title and note it was opened with only while it is still that scene.
+// keep the English sentences and numbers; the texts come in the program's language; a lesson
+// saved at once is its own file byte for byte; and a saved scene keeps the title and note it was
+// opened with only while it is still that scene.
 //
 // Names in this file (transliterated Greek):
 //   apotelesma    αποτέλεσμα     "result": the cylindrical-sources window, with its band
