@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <string_view>
 
 namespace app {
 
@@ -57,12 +58,13 @@ QString usage()
 {
     return QCoreApplication::translate(
         "Main",
-        "Usage: skiafoto [--lang en|el] [--help] [SCENE.skiafoto]\n"
+        "Usage: skiafoto [--lang en|el] [--help] [--version] [SCENE.skiafoto]\n"
         "Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sources, "
         "an obstacle and a screen.\n"
         "\n"
         "  --lang en|el  speak English or Greek (by default the system's language, from LANG)\n"
         "  -h, --help    print this help and end\n"
+        "  --version     print the program's version and end\n"
         "  SCENE         a scene file to open after the introduction\n");
 }
 
@@ -93,12 +95,14 @@ bool useLanguage(const QString &language)
 std::optional<int> applyCommandLine(const QStringList &arguments)
 {
     QString language = systemLanguage();
-    bool help = false;
+    bool help = false, version = false;
     QString wrong, scene;
     for (qsizetype i = 1; i < arguments.size() && wrong.isEmpty(); ++i) {
         const QString &a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             help = true;
+        } else if (a == QLatin1String("--version")) {
+            version = true;
         } else if (a == QLatin1String("--lang")) {
             if (i + 1 < arguments.size())
                 language = arguments[++i];
@@ -129,8 +133,22 @@ std::optional<int> applyCommandLine(const QStringList &arguments)
         print(stdout, usage());
         return 0;
     }
+    if (version) {
+        print(stdout, QStringLiteral("skiafoto " SKIAFOTO_VERSION "\n"));
+        return 0;
+    }
     setSceneToOpen(scene);
     return std::nullopt;
+}
+
+bool answersWithoutWindows(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h" || a == "--version")
+            return true;
+    }
+    return false;
 }
 
 QString kernelMessage(const std::string &text)

@@ -26,10 +26,15 @@ bool useLanguage(const QString &language);
 
 /// Reads the program's command line (`arguments` as QCoreApplication::arguments() gives them,
 /// the program's name first): `--lang en|el` (or `--lang=el`) chooses the language, otherwise
-/// the system's; `--help` (`-h`) prints the usage in that language. Returns the exit status when
-/// the program should end at once (0 after the help, 2 after a wrong argument, which is reported
-/// on the standard error), otherwise nothing.
+/// the system's; `--help` (`-h`) prints the usage in that language, `--version` the program's
+/// version. Returns the exit status when the program should end at once (0 after the help or
+/// the version, 2 after a wrong argument, which is reported on the standard error), otherwise
+/// nothing.
 std::optional<int> applyCommandLine(const QStringList &arguments);
+
+/// Whether the command line (main's arguments) asks for the usage or the version: the program
+/// then answers without a display, from an application object that shows no window.
+bool answersWithoutWindows(int argc, char *argv[]);
 
 /// A kernel message in the program's language: the kernel reports in English and the
 /// translation is looked up by that text; an unknown text is shown as it is.
