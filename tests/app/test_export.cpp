@@ -530,6 +530,7 @@ TEST_F(ExportTest, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
         answer(files.data());
         std::string whyNot;
         const std::optional<QString> told = testsupport::asOrdinaryUser(
+            dir.path(),
             [this] {
                 failures.clear();
                 app::saveData(forms::FormId::grafiki);

@@ -212,6 +212,7 @@ TEST_F(ScenesTest, ASceneSavedOverAFileKeepsItsModeAndAReadOnlyFileIsRefused)
         app::setFileNameAsker([path](const QString &, const QString &, QString *) { return path; });
         std::string whyNot;
         const std::optional<QString> answer = testsupport::asOrdinaryUser(
+            dir.path(),
             [this] {
                 told.clear();
                 app::saveScene();

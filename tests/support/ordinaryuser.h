@@ -40,14 +40,22 @@ inline bool giveToOrdinaryUser(const QString &path)
         || ::chown(QFile::encodeName(path).constData(), ordinaryUid(), ordinaryGid()) == 0;
 }
 
-/// Runs `act` as a user who is not root and returns its answer, or nothing with the reason in
-/// `whyNot` when no such user can be had here. In the child only the act runs; it ends with
-/// _exit, so that nothing of the test's own is torn down twice.
-inline std::optional<QString> asOrdinaryUser(const std::function<QString()> &act,
+/// Runs `act` as a user who is not root, in `folder`, and returns its answer, or nothing with
+/// the reason in `whyNot` when no such user can be had here or cannot write in the folder (a
+/// temporary folder under one that only root may enter). In the child only the act runs; it
+/// ends with _exit, so that nothing of the test's own is torn down twice.
+inline std::optional<QString> asOrdinaryUser(const QString &folder,
+                                             const std::function<QString()> &act,
                                              std::string *whyNot)
 {
-    if (::geteuid() != 0)
+    const QByteArray where = QFile::encodeName(folder);
+    if (::geteuid() != 0) {
+        if (::access(where.constData(), W_OK | X_OK) != 0) {
+            *whyNot = "the folder cannot be written: " + std::string(std::strerror(errno));
+            return std::nullopt;
+        }
         return act();
+    }
     int ends[2];
     if (::pipe(ends) != 0) {
         *whyNot = std::string("no pipe: ") + std::strerror(errno);
@@ -67,6 +75,12 @@ inline std::optional<QString> asOrdinaryUser(const std::function<QString()> &act
         if (::setgroups(0, nullptr) != 0 || ::setresgid(g, g, g) != 0 || ::setresuid(u, u, u) != 0
             || ::geteuid() == 0) {
             const std::string why = std::string("cannot become nobody: ") + std::strerror(errno);
+            (void)!::write(ends[1], why.data(), why.size());
+            ::_exit(77);
+        }
+        if (::access(where.constData(), W_OK | X_OK) != 0) {
+            const std::string why
+                = std::string("nobody cannot write in the folder: ") + std::strerror(errno);
             (void)!::write(ends[1], why.data(), why.size());
             ::_exit(77);
         }
