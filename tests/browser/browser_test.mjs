@@ -4,9 +4,12 @@
 // and its label; a dragged thumb moves the scene before the release; CALCULATIONS, ZOOM, BACK and
 // Escape change the view; the wheel moves a bar; the pointer resting on the graph shows the
 // readout; the right button and Ctrl+S give a drawing's menu, whose items download PNG, SVG and
-// CSV; a screen reader finds names and descriptions; ?lang=el speaks Greek, the page's own
-// texts too; and the cylindrical window's drawing after CALCULATIONS is the desktop program's
-// picture of the same scene (tests/golden/).
+// CSV, a window's picture with its picture box in it, an SVG whose lines lie on the canvas's
+// pixels; a screen reader finds names, descriptions and bars' ranges; the keyboard alone reaches
+// every window's drawing and menu; the zoom view fills a page of a new size; menus stay whole
+// on small pages; ?lang=el speaks Greek, the page's own texts too; the page loads without an
+// error in its console; and the cylindrical window's drawing after CALCULATIONS is the desktop
+// program's picture of the same scene (tests/golden/).
 //   node browser_test.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
 //        --source <source tree> --out <folder for the pictures of a failure>
 //
