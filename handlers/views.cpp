@@ -3,6 +3,7 @@
 #include "views.h"
 
 #include "cylindrical/scene.h"
+#include "cylindrical/scene_parts.h"
 #include "forms/forms.h"
 #include "linear/linearsource.h"
 #include "model/desktop.h"
@@ -33,6 +34,14 @@ void placeLinearSource()
 }
 
 } // namespace
+
+void placeControlsInUnits()
+{
+    if (forms::isLoaded(forms::FormId::linearsource) && forms::linearsource().isVisible())
+        linear::placeControls();
+    if (forms::isLoaded(forms::FormId::apotelesma) && forms::zoomflag == -1)
+        model::setControlLeft(*forms::apotelesma().thesiy, cylindrical::kExaminedPointBarX);
+}
 
 void ypologismoi()
 {

@@ -14,4 +14,10 @@ namespace handlers {
 /// the linear source. Two overlapping sources are drawn as they stand.
 void ypologismoi();
 
+/// After a window's drawing area changed size under a drawing that stays as it stands (a frame
+/// the window manager reported late), the controls placed in a window's units go back to their
+/// places in them: the linear source's bars and labels, and the examined point's bar in the zoom
+/// view. Draws nothing.
+void placeControlsInUnits();
+
 } // namespace handlers

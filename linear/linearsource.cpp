@@ -34,6 +34,26 @@ std::string obstacleDimension(double h)
         + format(2 * h, "0");
 }
 
+void placeControls()
+{
+    auto &f = forms::linearsource();
+    const double base = 8;
+    const std::pair<model::ScrollBar *, model::Label *> rows[] = {
+        {f.thesiempodio, f.Label1},
+        {f.diastasipigis, f.Label2},
+        {f.thesiothoni, f.Label3},
+        {f.diastasiemp, f.Label4},
+    };
+    double top = base - 20;
+    for (const auto &[bar, label] : rows) {
+        model::setControlTop(*bar, top);
+        model::setControlHeight(*bar, 5);
+        model::setControlTop(*label, top);
+        model::setControlHeight(*label, 5);
+        top -= 5;
+    }
+}
+
 void grammikipigi()
 {
     auto &f = forms::linearsource();
@@ -59,22 +79,7 @@ void grammikipigi()
     f.Label4->setCaption(obstacleDimension(h));
 
     f.scale(-100, 40, 10, -40);
-
-    const double base = 8;
-    const std::pair<model::ScrollBar *, model::Label *> rows[] = {
-        {f.thesiempodio, f.Label1},
-        {f.diastasipigis, f.Label2},
-        {f.thesiothoni, f.Label3},
-        {f.diastasiemp, f.Label4},
-    };
-    double top = base - 20;
-    for (const auto &[bar, label] : rows) {
-        model::setControlTop(*bar, top);
-        model::setControlHeight(*bar, 5);
-        model::setControlTop(*label, top);
-        model::setControlHeight(*label, 5);
-        top -= 5;
-    }
+    placeControls();
 
     f.setDrawWidth(3);
     f.line(0, L, 0, -L, RGB(255, 0, 0));

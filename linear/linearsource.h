@@ -20,6 +20,11 @@ namespace linear {
 /// The obstacle at −100 leaves no place for the screen: it is held at −99 (its bar at 99).
 void grammikipigi();
 
+/// Lays out the four scroll bars and their labels one under another in the window's units, as
+/// grammikipigi() does: after the window's drawing area changed size under a drawing that stays,
+/// they go back to their places in those units.
+void placeControls();
+
 /// The labels' captions: the obstacle's position p, the source's dimension 2L, the screen's
 /// position s and the obstacle's dimension 2h, in whole units.
 std::string obstaclePosition(double p);

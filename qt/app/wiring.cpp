@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "handlers/apotelesma_events.h"
 #include "handlers/connect.h"
+#include "handlers/views.h"
 #include "export.h"
 #include "forms/forms.h"
 #include "kernel/report.h"
@@ -133,20 +134,13 @@ template<class Control, class Signal> void thenFocusApotelesma(Control *control,
 }
 
 // A window manager that reports a window's frame only once the window is up changes the size of
-// a window already drawn for the frame it stood on: the view is built again at the new size, as
-// CALCULATIONS (or ZOOM) would, once for all the windows that changed at one time.
-void rebuildOnNewFrame(platform::Form &window)
+// a window already drawn for the frame it stood on: the window paints its drawing again at the
+// new size, and the controls placed in a window's units go back to their places in them.
+void placeControlsOnNewFrame(platform::Form &window)
 {
     QObject::connect(&window, &platform::Form::resizedByFrame, &window, [] {
-        static bool pending = false;
-        if (pending)
-            return;
-        pending = true;
-        QTimer::singleShot(0, [] {
-            pending = false;
-            if (!platform::programEnded() && forms::apotelesma().isVisible())
-                handlers::rebuild();
-        });
+        if (!platform::programEnded())
+            handlers::placeControlsInUnits();
     });
 }
 
@@ -196,7 +190,7 @@ void wire(FormId id)
         break;
     case FormId::apotelesma:
         keepFocus();
-        rebuildOnNewFrame(shown(form));
+        placeControlsOnNewFrame(shown(form));
         focusAfterClicks();
         endOnClose(shown(form));
         escapeIsBack(forms::apotelesma());
@@ -204,7 +198,7 @@ void wire(FormId id)
     case FormId::linearsource:
     case FormId::grafiki:
     case FormId::diagrlinear:
-        rebuildOnNewFrame(shown(form));
+        placeControlsOnNewFrame(shown(form));
         break;
     }
     makeAccessible(id);

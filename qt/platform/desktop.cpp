@@ -42,6 +42,15 @@ void chooseDisplayPlatform()
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+namespace {
+std::optional<QMargins> g_pretended;
+} // namespace
+
+void pretendFrameMargins(std::optional<QMargins> margins)
+{
+    g_pretended = margins;
+}
+
 #ifdef SKIAFOTO_HAVE_XCB
 namespace {
 
@@ -193,6 +202,8 @@ QMargins frameMargins(QWidget &w)
 {
     if (!w.isWindow() || w.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
+    if (g_pretended)
+        return *g_pretended;
     const X11 x = x11();
     if (!x.connection)
         return w.isVisible() && w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
@@ -296,6 +307,8 @@ QMargins frameMargins(QWidget &w)
 {
     if (!w.isWindow() || !w.isVisible() || w.windowFlags().testFlag(Qt::FramelessWindowHint))
         return {};
+    if (g_pretended)
+        return *g_pretended;
     return w.windowHandle() ? w.windowHandle()->frameMargins() : QMargins();
 }
 

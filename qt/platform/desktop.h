@@ -10,6 +10,7 @@
 #include <QMargins>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -35,6 +36,11 @@ void chooseDisplayPlatform();
 /// frame: window managers clear it while the window is withdrawn. Zero for a frameless window,
 /// without a window manager, and before the first show on other platforms.
 QMargins frameMargins(QWidget &w);
+
+/// Makes frameMargins() answer `margins` for every framed window from now on, as a window manager
+/// that reports them would; nothing gives the window system's answers back. For tests of a frame
+/// reported after a window was drawn, on a platform without a window manager.
+void pretendFrameMargins(std::optional<QMargins> margins);
 
 /// Asks an X11 window manager, without waiting for the answer, which frame it gives an ordinary
 /// window, so that the windows the program shows later are placed at once. Nothing elsewhere.

@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace platform {
 
@@ -24,6 +26,13 @@ QRect screenArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+bool finite(const DrawOp &op)
+{
+    return std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2)
+        && std::isfinite(op.y2) && std::isfinite(op.radius) && std::isfinite(op.start)
+        && std::isfinite(op.end);
 }
 } // namespace
 
@@ -131,35 +140,66 @@ bool Form::applyGeometry()
     return resized;
 }
 
-void Form::followFrame()
+void Form::frameReported()
 {
-    // The first report of the window manager's frame, or a change of it, places the window
-    // again; moves and sizes by the user leave the frame as it was and the window where it is.
     // A window shown before the window manager answered stood on a frame that stood in for its
     // own, and the frame reported later raises no move or resize: the report itself is followed.
     if (isVisible() && frameMargins(*this) != m_appliedMargins && applyGeometry()) {
-        m_form->eraseBeforeNextDrawing();
+        redrawAsItStands();
         emit resizedByFrame();
+    }
+}
+
+void Form::erase(Colour background)
+{
+    m_frames.clear();
+    Surface::erase(background);
+}
+
+void Form::draw(const DrawOp &op, const UserFrame &frame)
+{
+    if (m_frames.empty() || !(m_frames.back().frame == frame.frame()))
+        m_frames.push_back({op.serial, frame.frame(), Surface::pixelSize()});
+    Surface::draw(op, frame);
+}
+
+void Form::redrawAsItStands()
+{
+    const std::vector<DrawOp> drawing = m_form->drawingAsItStands();
+    const std::vector<FrameFrom> frames = std::move(m_frames);
+    erase(m_form->backColor());
+    const model::Size now = Surface::pixelSize();
+    for (const DrawOp &op : drawing) {
+        const auto from = std::upper_bound(
+            frames.begin(), frames.end(), op.serial,
+            [](std::uint64_t serial, const FrameFrom &f) { return serial < f.serial; });
+        // An erasure, and an operation at a coordinate that is not a number, drew nothing.
+        if (op.kind == DrawOp::Cls || from == frames.begin() || !finite(op))
+            continue;
+        const FrameFrom &f = *std::prev(from);
+        const bool twips = f.frame == UserFrame::twips(f.size.width, f.size.height, screenDpi()).frame();
+        draw(op, twips ? UserFrame::twips(now.width, now.height, screenDpi())
+                       : UserFrame(f.frame, now.width, now.height));
     }
 }
 
 void Form::moveEvent(QMoveEvent *event)
 {
     Surface::moveEvent(event);
-    followFrame();
+    frameReported();
 }
 
 void Form::resizeEvent(QResizeEvent *event)
 {
     Surface::resizeEvent(event);
-    followFrame();
+    frameReported();
 }
 
 void Form::showEvent(QShowEvent *event)
 {
     Surface::showEvent(event);
     m_form->noteVisible(true);
-    followFrameExtents(*this, [this] { followFrame(); });
+    followFrameExtents(*this, [this] { frameReported(); });
     if (applyGeometry())
         m_form->eraseBeforeNextDrawing();
 }

@@ -11,6 +11,9 @@
 
 #include "model/form.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace platform {
 
 using model::screenHeight;
@@ -52,8 +55,8 @@ public:
 
     // The model's window shown here.
     model::Size pixelSize() const override { return Surface::pixelSize(); }
-    void erase(Colour background) override { Surface::erase(background); }
-    void draw(const DrawOp &op, const UserFrame &frame) override { Surface::draw(op, frame); }
+    void erase(Colour background) override;
+    void draw(const DrawOp &op, const UserFrame &frame) override;
     double lineHeight(const std::string &family, double points, bool bold) override
     {
         return Surface::lineHeight(family, points, bold);
@@ -63,10 +66,17 @@ public:
     void hidden() override;
     void lowered() override;
 
+    /// The window manager reported the window's frame, a first report or a change of it: the
+    /// window is placed again on it. When its client area changed size, the drawing as it stands
+    /// is painted again at the new size, each operation in the frame it was drawn in, and
+    /// resizedByFrame() is emitted. Moves and sizes by the user, which leave the frame as it
+    /// was, leave the window where it is.
+    void frameReported();
+
 signals:
     /// The window manager reported a frame other than the one the window was placed on, after
-    /// the window had been drawn: the client area changed size, and what was drawn for the old
-    /// size, and the controls placed in its frame, no longer fit it.
+    /// the window had been drawn: the client area changed size. The drawing was painted again
+    /// at the new size; controls placed in the window's units stand where the old size put them.
     void resizedByFrame();
 
 protected:
@@ -79,10 +89,22 @@ private:
     Form(std::unique_ptr<model::Form> own);
     /// Places the window; whether its client area changed size.
     bool applyGeometry();
-    void followFrame();
+    /// Paints the drawing as it stands again on an erased image of the present size: what the
+    /// user's steps showed, nothing more (the steps themselves, run again, would draw what they
+    /// draw now: a build fills its first disc once an outline has been drawn).
+    void redrawAsItStands();
 
     model::Form *m_form;
     QMargins m_appliedMargins; ///< the window manager's frame as applyGeometry() last knew it
+    /// The frames the drawing as it stands was drawn in: each from the operation of its serial
+    /// on, with the area's size then (a frame in twips stays in twips at another size).
+    struct FrameFrom
+    {
+        std::uint64_t serial;
+        Frame frame;
+        model::Size size;
+    };
+    std::vector<FrameFrom> m_frames;
 };
 
 /// The look of every window: the Fusion style and a small sans-serif font, so that the captions
