@@ -177,7 +177,8 @@ void Form::redrawAsItStands()
         if (op.kind == DrawOp::Cls || from == frames.begin() || !finite(op))
             continue;
         const FrameFrom &f = *std::prev(from);
-        const bool twips = f.frame == UserFrame::twips(f.size.width, f.size.height, screenDpi()).frame();
+        const bool twips
+            = f.frame == UserFrame::twips(f.size.width, f.size.height, screenDpi()).frame();
         draw(op, twips ? UserFrame::twips(now.width, now.height, screenDpi())
                        : UserFrame(f.frame, now.width, now.height));
     }

@@ -87,7 +87,8 @@ protected:
             for (std::size_t i = 0; i < now.size(); ++i)
                 EXPECT_TRUE(model::drawsTheSame(now[i], k.drawing[i])) << "operation " << i;
             const QImage shownNow = w.image().copy(QRect(QPoint(0, 0), w.size()));
-            EXPECT_TRUE(shownNow == drawnAfresh(w, now)) << "the window shows more or less than its drawing";
+            EXPECT_TRUE(shownNow == drawnAfresh(w, now))
+                << "the window shows more or less than its drawing";
         }
     }
     // The colour at the first source's centre.
@@ -111,7 +112,8 @@ TEST_F(LateFrameTest, AfterContinueTheWindowsShowTheFirstDrawingAtTheirNewSize)
     expectDrawnAsBefore(kept);
     // The first drawing outlines the source; a build run again would fill it.
     for (const DrawOp &op : shown(a()).drawingAsItStands())
-        EXPECT_FALSE(op.kind == DrawOp::Circle && op.filled && op.fillColour == model::RGB(100, 100, 100))
+        EXPECT_FALSE(op.kind == DrawOp::Circle && op.filled
+                     && op.fillColour == model::RGB(100, 100, 100))
             << "a filled disc at " << op.x1 << ", " << op.y1;
     EXPECT_EQ(sourceCentre(), centre);
     EXPECT_NE(sourceCentre(), qRgb(100, 100, 100));
@@ -120,8 +122,9 @@ TEST_F(LateFrameTest, AfterContinueTheWindowsShowTheFirstDrawingAtTheirNewSize)
 TEST_F(LateFrameTest, TheLinearSourcesBarsGoBackToTheirPlacesInTheWindowsUnits)
 {
     auto &l = forms::linearsource();
-    const model::Control *controls[] = {l.thesiempodio, l.diastasipigis, l.thesiothoni, l.diastasiemp,
-                                        l.Label1, l.Label2, l.Label3, l.Label4};
+    const model::Control *controls[]
+        = {l.thesiempodio, l.diastasipigis, l.thesiothoni, l.diastasiemp,
+           l.Label1,       l.Label2,        l.Label3,      l.Label4};
     reportLateFrame();
     const double unitsPerPixel = std::fabs(1 / l.pixelsPerUnitY());
     double top = 8 - 20;
