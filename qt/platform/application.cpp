@@ -5,6 +5,8 @@
 
 #include "form.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -32,12 +34,53 @@ void onSignal(int)
     [[maybe_unused]] const auto written = ::write(g_signalSocket[0], &byte, 1);
 }
 
+// Opens each menu beside the pointer, never under it. A menu that comes up under the pointer
+// after the button that opened it was let go (a quick click: the press opens the menu, and the
+// release reached the X server before the menu was mapped) takes the pointer out of the window
+// manager's frame before the menu holds it; a window manager whose focus follows the pointer
+// (twm) then takes the keyboard focus from the program, which closes its menus as it goes
+// inactive. Beside the pointer, the menu comes up while the pointer is still in the window, and
+// holds the pointer by the time it is moved there.
+class MenuBesidePointer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The show event comes before the window is mapped.
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *menu = qobject_cast<QMenu *>(watched);
+            if (menu && menu->isWindow())
+                moveOffPointer(*menu);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void moveOffPointer(QMenu &menu)
+    {
+        const QPoint pointer = QCursor::pos(menu.screen());
+        const QRect r = menu.geometry();
+        if (!r.contains(pointer))
+            return;
+        // Off the nearer of its left and right edges: the side it opened to.
+        const int dx = pointer.x() - r.left() <= r.right() - pointer.x()
+            ? pointer.x() + kGap - r.left()
+            : pointer.x() - kGap - r.right();
+        menu.move(r.topLeft() + QPoint(dx, 0));
+    }
+    static constexpr int kGap = 2; ///< pixels between the pointer and the menu
+};
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     answerForTheModel();
+    installEventFilter(new MenuBesidePointer(this));
 }
 
 Application::~Application()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object of every executable that shows windows: it lets the layers above take
-// their windows down before it goes, and ends the program cleanly on a termination signal.
+// their windows down before it goes, ends the program cleanly on a termination signal, and opens
+// every menu beside the pointer.
 //
 // Names in this file: none transliterated.
 #pragma once

@@ -120,6 +120,47 @@ QMargins extentsOf(const X11 &x, xcb_window_t window, xcb_atom_t extents, bool *
     return *known ? QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])) : QMargins();
 }
 
+/// The frame around a window read from the window manager's frame window, the child of the root
+/// that holds it, for window managers that tell none (twm); nothing while the window is not
+/// framed.
+std::optional<QMargins> frameFromParent(const X11 &x, xcb_window_t window)
+{
+    xcb_connection_t *c = x.connection;
+    xcb_window_t frame = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr);
+        if (!tree)
+            return std::nullopt;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == x.root || parent == XCB_NONE)
+            break;
+        frame = parent;
+    }
+    if (frame == window)
+        return std::nullopt;
+    xcb_get_geometry_reply_t *outer
+        = xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr);
+    xcb_get_geometry_reply_t *inner
+        = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, x.root, 0, 0), nullptr);
+    std::optional<QMargins> m;
+    if (outer && inner && at) {
+        // A window's place is that of its border's outer corner; its size leaves the border out.
+        const int border = 2 * outer->border_width;
+        const QMargins found(at->dst_x - outer->x, at->dst_y - outer->y,
+                             outer->x + outer->width + border - (at->dst_x + inner->width),
+                             outer->y + outer->height + border - (at->dst_y + inner->height));
+        if (found.left() >= 0 && found.top() >= 0 && found.right() >= 0 && found.bottom() >= 0)
+            m = found;
+    }
+    std::free(outer);
+    std::free(inner);
+    std::free(at);
+    return m;
+}
+
 void requestFrameExtents(const X11 &x, xcb_window_t window)
 {
     xcb_client_message_event_t request;
@@ -162,6 +203,11 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
+            // A window manager that tells no frame has just put the window in its own.
+            follow(static_cast<const xcb_reparent_notify_event_t *>(message)->window);
+            return false;
+        }
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
@@ -178,10 +224,15 @@ public:
             probe = 0;
             return false;
         }
-        const auto follower = followers.constFind(change->window);
+        follow(change->window);
+        return false;
+    }
+
+    void follow(xcb_window_t window)
+    {
+        const auto follower = followers.constFind(window);
         if (follower != followers.constEnd() && follower->widget)
             QMetaObject::invokeMethod(follower->widget, follower->changed, Qt::QueuedConnection);
-        return false;
     }
 };
 
@@ -217,6 +268,14 @@ QMargins frameMargins(QWidget &w)
         f.framed.insert(window, m);
         f.usual = m;
         return m;
+    }
+    // A window manager without the hint (twm) tells no frame: it is read from its frame window.
+    if (!known && !windowManagerSupports(x, "_NET_FRAME_EXTENTS")) {
+        if (const std::optional<QMargins> parent = frameFromParent(x, window)) {
+            f.framed.insert(window, *parent);
+            f.usual = *parent;
+            return *parent;
+        }
     }
     const auto before = f.framed.constFind(window);
     if (before != f.framed.constEnd())

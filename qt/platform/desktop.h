@@ -29,7 +29,9 @@ void chooseDisplayPlatform();
 
 /// The frame the window manager puts around the top-level window w (left, top, right, bottom
 /// in pixels), known at once, never waited for. On X11 it is the frame the window manager
-/// reports for w (_NET_FRAME_EXTENTS). Before w has a frame of its own, w's is asked
+/// reports for w (_NET_FRAME_EXTENTS); a window manager that reports none (twm) has it read from
+/// the frame window it put w in (the child of the root that holds w). Before w has a frame of
+/// its own, w's is asked
 /// (_NET_REQUEST_FRAME_EXTENTS, the freedesktop hint for that purpose) and the frame the window
 /// manager gave or announced for another window of the program stands in for it; the answer
 /// comes later through followFrameExtents(). A window hidden after it was framed keeps its last
@@ -47,8 +49,8 @@ void pretendFrameMargins(std::optional<QMargins> margins);
 void prepareFrames();
 
 /// Runs changed() from the event loop each time the window manager reports a new frame for the
-/// top-level window w (X11: a change of its _NET_FRAME_EXTENTS; nothing elsewhere). Call it
-/// again after w's native window was made anew.
+/// top-level window w (X11: a change of its _NET_FRAME_EXTENTS, or w put in a frame window;
+/// nothing elsewhere). Call it again after w's native window was made anew.
 void followFrameExtents(QWidget &w, std::function<void()> changed);
 
 /// Whether a compositing manager paints the screen, in an order of its own (X11: the selection
