@@ -331,6 +331,21 @@ void followFrameExtents(QWidget &w, std::function<void()> changed)
     std::free(attributes);
 }
 
+void placeBeforeMapping(QWidget &w)
+{
+    const X11 x = x11();
+    if (!x.connection || !w.isWindow())
+        return;
+    const QRect r = w.geometry();
+    const uint32_t values[] = {uint32_t(r.x()), uint32_t(r.y()), uint32_t(std::max(1, r.width())),
+                               uint32_t(std::max(1, r.height()))};
+    xcb_configure_window(x.connection, xcb_window_t(w.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                             | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(x.connection);
+}
+
 bool compositorRuns()
 {
     const X11 x = x11();
@@ -374,6 +389,8 @@ QMargins frameMargins(QWidget &w)
 void prepareFrames() { }
 
 void followFrameExtents(QWidget &, std::function<void()>) { }
+
+void placeBeforeMapping(QWidget &) { }
 
 bool compositorRuns()
 {

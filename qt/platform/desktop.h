@@ -53,6 +53,12 @@ void prepareFrames();
 /// nothing elsewhere). Call it again after w's native window was made anew.
 void followFrameExtents(QWidget &w, std::function<void()> changed);
 
+/// Gives the X server the place and size Qt holds for the top-level window w, before w is
+/// mapped: a window manager that withdrew w may have left it elsewhere (awesome leaves it where
+/// its frame stood), and Qt, whose figure did not change, would map it there, where the window
+/// manager frames it in the wrong place. Nothing elsewhere.
+void placeBeforeMapping(QWidget &w);
+
 /// Whether a compositing manager paints the screen, in an order of its own (X11: the selection
 /// _NET_WM_CM_S<screen> has an owner). False elsewhere.
 bool compositorRuns();

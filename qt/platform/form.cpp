@@ -203,6 +203,9 @@ void Form::showEvent(QShowEvent *event)
     followFrameExtents(*this, [this] { frameReported(); });
     if (applyGeometry())
         m_form->eraseBeforeNextDrawing();
+    // The show event comes before the window is mapped.
+    if (!windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+        placeBeforeMapping(*this);
 }
 
 void applyLook()
