@@ -15,6 +15,7 @@
 #include "platform/desktop.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/onscreen.h"
 #include "platform/views.h"
 #include "readout.h"
 
@@ -178,6 +179,7 @@ void wire(FormId id)
 {
     model::Form &form = *forms::formOf(id);
     platform::makeView(form);
+    platform::keepOnScreen(shown(form));
     if (id != FormId::eisagogiki)
         showProgramIcon();
     attachReadout(id);

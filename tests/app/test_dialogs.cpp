@@ -22,6 +22,7 @@
 #include "handlers/scenestate.h"
 #include "platform/dialogplace.h"
 #include "platform/form.h"
+#include "platform/onscreen.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -252,6 +253,28 @@ TEST_F(DialogsTest, DownFourTimesAndReturnOpenTheFifthLesson)
     });
     EXPECT_EQ(handlers::currentScene(), fifth.file.scene);
     expectUserPlace("the fifth lesson");
+}
+
+TEST_F(DialogsTest, AWindowPutElsewhereAsItIsShownGoesBackToItsPlaceAndTheUsersMoveStays)
+{
+    // A window manager that places a window itself as it maps it (a compositor's X server, a
+    // tiling window manager's floating windows): the graph window shown again by BACK, then put
+    // partly off the screen.
+    platform::Form &graph = shown(forms::grafiki());
+    const QRect area = graph.screen()->availableGeometry();
+    graph.hide();
+    graph.show();
+    const QRect asked = platform::askedFrame(graph, area);
+    const QRect client = graph.geometry();
+    graph.move(area.right() - 100, area.bottom() - 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return graph.geometry() == client; }, 2000))
+        << "the graph window stays at " << graph.x() << ", " << graph.y();
+    EXPECT_EQ(graph.geometry().marginsAdded(graph.windowHandle()->frameMargins()), asked);
+    // The user's own move, once the window has settled, stays.
+    QTest::qWait(1700);
+    graph.move(client.topLeft() + QPoint(-40, 30));
+    QTest::qWait(600);
+    EXPECT_EQ(graph.pos(), client.topLeft() + QPoint(-40, 30));
 }
 
 } // namespace
