@@ -232,16 +232,10 @@ function makeWindow(f) {
   caption.setAttribute('aria-hidden', 'true');
   const client = document.createElement('div');
   client.className = 'client';
-  // The drawing takes the focus after the window's controls, so that the keyboard reaches every
-  // window and its menu (the menu key, Shift+F10, Ctrl+S), those without controls too.
-  const canvas = document.createElement('canvas');
-  canvas.className = 'surface';
-  canvas.tabIndex = 0;
-  canvas.setAttribute('role', 'img');
-  canvas.setAttribute('aria-label', f.caption);
+  const canvas = surfaceCanvas(f.caption);
   el.append(caption, client);
   desktopEl.append(el);
-  const w = { id: f.id, el, caption, client, canvas, painted: '', controls: new Map() };
+  const w = { id: f.id, el, caption, client, canvas, canvases: new Map(), painted: new WeakMap(), controls: new Map() };
   // The controls in the order the Tab key visits them, the others after.
   const order = [...f.tabOrder, ...f.controls.map((c) => c.index).filter((i) => !f.tabOrder.includes(i))];
   for (const i of order) {
@@ -257,8 +251,54 @@ function makeWindow(f) {
   });
   w.drawing = drawingOf(f, canvas, -1);
   attachDrawing(canvas, w.drawing);
+  w.canvases.set(`${f.pixelWidth}x${f.pixelHeight}`, canvas);
   shown.set(f.id, w);
   return w;
+}
+
+// The drawing takes the focus after the window's controls, so that the keyboard reaches every
+// window and its menu (the menu key, Shift+F10, Ctrl+S), those without controls too.
+function surfaceCanvas(label) {
+  const canvas = document.createElement('canvas');
+  canvas.className = 'surface';
+  canvas.tabIndex = 0;
+  canvas.setAttribute('role', 'img');
+  canvas.setAttribute('aria-label', label);
+  return canvas;
+}
+
+// A window keeps a canvas for each of the last sizes its drawing had (the zoom view's and the
+// standard view's), each with its pixels, and shows the one of the drawing's size: a canvas
+// given a new size is cleared, and the browser makes new buffers for it, which at every ZOOM
+// and BACK cost more than the drawing itself.
+const KEPT_CANVASES = 2;
+function canvasFor(w, f) {
+  const size = `${f.pixelWidth}x${f.pixelHeight}`;
+  let canvas = w.canvases.get(size);
+  if (canvas) {
+    w.canvases.delete(size);
+  } else if (w.canvases.size >= KEPT_CANVASES) {
+    // The size shown longest ago gives its canvas.
+    const [oldest, c] = [...w.canvases].find(([, v]) => v !== w.canvas);
+    w.canvases.delete(oldest);
+    canvas = c;
+  } else {
+    canvas = surfaceCanvas(f.caption);
+    attachDrawing(canvas, w.drawing);
+  }
+  w.canvases.set(size, canvas);
+  if (canvas !== w.canvas) {
+    for (const name of ['aria-label', 'aria-description']) {
+      const v = w.canvas.getAttribute(name);
+      if (v === null) canvas.removeAttribute(name); else canvas.setAttribute(name, v);
+    }
+    const focused = document.activeElement === w.canvas;
+    w.canvas.replaceWith(canvas);
+    w.canvas = canvas;
+    w.drawing.canvas = canvas;
+    if (focused) canvas.focus({ preventScroll: true });
+  }
+  return canvas;
 }
 
 // What a painting depends on: a drawing with the same first and last operations (each has its
@@ -284,10 +324,11 @@ function updateWindow(w, f, s, rank) {
   setStyle(w.client, {
     top: `${f.captionHeight}px`, width: `${f.pixelWidth}px`, height: `${f.pixelHeight}px`,
   });
+  const canvas = canvasFor(w, f);
   const sig = signature(f, s);
-  if (sig !== w.painted) {
-    paintSurface(w.canvas, f, s.opFields, dpr);
-    w.painted = sig;
+  if (sig !== w.painted.get(canvas)) {
+    paintSurface(canvas, f, s.opFields, dpr);
+    w.painted.set(canvas, sig);
   }
   for (const c of f.controls) w.controls.get(c.index).update(c, s, f);
   fitCaptions(w, f);
@@ -985,7 +1026,7 @@ window.addEventListener('resize', () => {
     const ratio = window.devicePixelRatio || 1;
     if (ratio !== dpr) {
       dpr = ratio;
-      for (const w of shown.values()) w.painted = '';
+      for (const w of shown.values()) w.painted = new WeakMap();
     }
     const [width, height] = screenSize();
     if (!core || (state && width === state.screen[0] && height === state.screen[1])) {

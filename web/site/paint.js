@@ -64,59 +64,97 @@ function penOf(pw) {
   return pen;
 }
 
-// The pixels of a canvas, kept with it from one painting to the next: a fresh image of a few
-// megabytes for every step of a drag costs more than all the drawing on it. Only the box of the
-// pixels drawn is erased and handed to the canvas: what the last painting drew and this one draws.
+// The pixels of a canvas, kept with it from one painting to the next, one image for each size it
+// has had (the zoom view's and the standard view's): a fresh image of a few megabytes costs more
+// than all the drawing on it. The image is cut into square tiles; a painting erases only the
+// tiles the last one drew on, and hands the canvas only the tiles either drew on, in runs along
+// each row of tiles: the conversion of the pixels to the canvas's own is the slowest part of a
+// painting, and most of a drawing is its background.
+const TILE_SHIFT = 6, TILE = 1 << TILE_SHIFT, KEPT_SIZES = 2;
 const images = new WeakMap();
+// What each canvas shows: the size and background of its last painting.
+const shownOn = new WeakMap();
 
 class Raster {
-  constructor(canvas, ctx, w, h, background) {
+  constructor(canvas, ctx, w, h, background, resized) {
     this.w = w;
     this.h = h;
-    let kept = images.get(canvas);
-    if (!kept || kept.image.width !== w || kept.image.height !== h || kept.background !== background) {
-      const image = kept && kept.image.width === w && kept.image.height === h ? kept.image : ctx.createImageData(w, h);
-      kept = { image, px: new Uint32Array(image.data.buffer), background, drawn: null };
-      images.set(canvas, kept);
-      kept.px.fill(pixelOf(background));
+    this.tw = (w + TILE - 1) >> TILE_SHIFT;
+    this.th = (h + TILE - 1) >> TILE_SHIFT;
+    const bg = pixelOf(background);
+    let sizes = images.get(canvas);
+    if (!sizes) images.set(canvas, (sizes = new Map()));
+    const size = `${w}x${h}`;
+    let kept = sizes.get(size);
+    if (!kept) {
+      const image = ctx.createImageData(w, h);
+      kept = { image, px: new Uint32Array(image.data.buffer), background: bg, drawn: null };
+      kept.px.fill(bg);
+      if (sizes.size >= KEPT_SIZES) sizes.delete(sizes.keys().next().value);
+    } else if (kept.background !== bg) {
+      kept.px.fill(bg);
+      kept.background = bg;
+      kept.drawn = null;
     } else if (kept.drawn) {
-      const d = kept.drawn;
-      for (let y = d.t; y <= d.b; y++) kept.px.fill(pixelOf(background), y * w + d.l, y * w + d.r + 1);
+      this.eachRun(kept.drawn, (l, t, rw, rh) => {
+        for (let y = t; y < t + rh; y++) kept.px.fill(bg, y * w + l, y * w + l + rw);
+      });
     }
+    // The size used last comes last, to be kept the longest.
+    sizes.delete(size);
+    sizes.set(size, kept);
+    // The tiles the canvas shows drawn: the last painting's, when the canvas has had that
+    // painting since it last took its size (a new size clears it); null when it is to be
+    // cleared to the background whole.
+    const before = shownOn.get(canvas);
+    this.shown = !resized && before && before.size === size && before.background === bg ? kept.drawn : null;
+    shownOn.set(canvas, { size, background: bg });
     this.kept = kept;
     this.image = kept.image;
     this.px = kept.px;
-    this.l = w; this.t = h; this.r = -1; this.b = -1;
+    this.tiles = new Uint8Array(this.tw * this.th);
+  }
+  // Calls fn(left, top, width, height) for each run of marked tiles along a row of tiles, in
+  // pixels within the image.
+  eachRun(tiles, fn) {
+    const { tw, th, w, h } = this;
+    for (let ty = 0; ty < th; ty++) {
+      const row = ty * tw;
+      for (let tx = 0; tx < tw; tx++) {
+        if (!tiles[row + tx]) continue;
+        let end = tx + 1;
+        while (end < tw && tiles[row + end]) end++;
+        const l = tx << TILE_SHIFT, t = ty << TILE_SHIFT;
+        fn(l, t, Math.min(w, end << TILE_SHIFT) - l, Math.min(h, t + TILE) - t);
+        tx = end;
+      }
+    }
   }
   // Marks the box (whole pixels, inclusive, within the image) as drawn.
   touch(l, t, r, b) {
-    if (l < this.l) this.l = l;
-    if (t < this.t) this.t = t;
-    if (r > this.r) this.r = r;
-    if (b > this.b) this.b = b;
+    const tl = l >> TILE_SHIFT, tr = r >> TILE_SHIFT;
+    for (let ty = t >> TILE_SHIFT; ty <= b >> TILE_SHIFT; ty++) this.tiles.fill(1, ty * this.tw + tl, ty * this.tw + tr + 1);
   }
-  // Hands what changed to the canvas: everything the first time, else the box of what the last
-  // painting drew and this one drew.
+  // Hands what changed to the canvas: the tiles this painting drew on, and those the last one
+  // drew on and this one did not, which are the background again.
   flush(ctx) {
-    const last = this.kept.drawn;
-    const now = this.r >= this.l ? { l: this.l, t: this.t, r: this.r, b: this.b } : null;
-    const first = !this.kept.shown;
+    const last = this.shown, now = this.tiles;
     this.kept.drawn = now;
-    this.kept.shown = true;
-    if (first) return ctx.putImageData(this.image, 0, 0);
-    const boxes = [last, now].filter(Boolean);
-    if (!boxes.length) return undefined;
-    const l = Math.min(...boxes.map((d) => d.l)), t = Math.min(...boxes.map((d) => d.t));
-    const r = Math.max(...boxes.map((d) => d.r)), b = Math.max(...boxes.map((d) => d.b));
-    return ctx.putImageData(this.image, 0, 0, l, t, r - l + 1, b - t + 1);
+    const bg = this.kept.background;
+    ctx.fillStyle = hexColour(bg & 0xffffff);
+    if (!last) {
+      ctx.fillRect(0, 0, this.w, this.h);
+    } else {
+      const gone = new Uint8Array(now.length);
+      for (let i = 0; i < now.length; i++) gone[i] = last[i] && !now[i] ? 1 : 0;
+      this.eachRun(gone, (l, t, rw, rh) => ctx.fillRect(l, t, rw, rh));
+    }
+    this.eachRun(now, (l, t, rw, rh) => ctx.putImageData(this.image, 0, 0, l, t, rw, rh));
   }
   set(x, y, c) {
     if (x >= 0 && y >= 0 && x < this.w && y < this.h) {
       this.px[y * this.w + x] = c;
-      if (x < this.l) this.l = x;
-      if (x > this.r) this.r = x;
-      if (y < this.t) this.t = y;
-      if (y > this.b) this.b = y;
+      this.tiles[(y >> TILE_SHIFT) * this.tw + (x >> TILE_SHIFT)] = 1;
     }
   }
   fillRect(x0, y0, x1, y1, c) {
@@ -254,7 +292,6 @@ function circle(R, cx, cy, rp, pw, c, fill, arc) {
   const l = Math.max(0, Math.floor(cx - reach)), r = Math.min(R.w - 1, Math.ceil(cx + reach));
   const t = Math.max(0, Math.floor(cy - reach)), b = Math.min(R.h - 1, Math.ceil(cy + reach));
   if (l > r || t > b) return;
-  R.touch(l, t, r, b);
   const inner = Math.max(0, rp - pw / 2), outer = rp + pw / 2;
   const inner2 = inner * inner, outer2 = outer * outer, rp2 = rp * rp;
   const twoPi = 2 * Math.PI;
@@ -262,7 +299,10 @@ function circle(R, cx, cy, rp, pw, c, fill, arc) {
     const ey = y + 0.5 - cy;
     for (let x = l; x <= r; x++) {
       const ex = x + 0.5 - cx, d2 = ex * ex + ey * ey;
-      if (fill !== null && !arc && d2 <= rp2) R.px[y * R.w + x] = fill;
+      if (fill !== null && !arc && d2 <= rp2) {
+        R.px[y * R.w + x] = fill;
+        R.tiles[(y >> TILE_SHIFT) * R.tw + (x >> TILE_SHIFT)] = 1;
+      }
       if (d2 >= inner2 && d2 <= outer2) {
         if (arc) {
           let a = Math.atan2(-ey, ex) - arc.start;
@@ -270,22 +310,58 @@ function circle(R, cx, cy, rp, pw, c, fill, arc) {
           if (a > arc.span) continue;
         }
         R.px[y * R.w + x] = c;
+        R.tiles[(y >> TILE_SHIFT) * R.tw + (x >> TILE_SHIFT)] = 1;
       }
     }
   }
 }
 
-/// Paints a surface of the state onto the canvas at the device pixel ratio.
+// What each canvas shows: the size, frame and background of its last painting and a copy of its
+// operations, so that a drawing made again the same (the standard view after BACK, the windows
+// the core draws again unchanged) is not painted again. Only the serial numbers differ.
+const painted = new WeakMap();
+
+function sameAsShown(canvas, surface, fields, key) {
+  const ops = surface.ops, n = fields.length, length = ops.count * n;
+  const serial = fields.indexOf('serial');
+  const texts = JSON.stringify(ops.texts);
+  let last = painted.get(canvas);
+  if (last && last.key === key && last.texts === texts && last.length === length) {
+    const a = last.data, b = ops.data;
+    let same = true;
+    for (let i = 0; i < length; i++) {
+      if (a[i] !== b[i] && i % n !== serial && !(Number.isNaN(a[i]) && Number.isNaN(b[i]))) {
+        same = false;
+        break;
+      }
+    }
+    if (same) return true;
+  }
+  if (!last || last.data.length < length) {
+    last = { data: new Float64Array(Math.ceil(Math.max(length, 1024) * 1.5)) };
+    painted.set(canvas, last);
+  }
+  last.data.set(ops.data.subarray(0, length));
+  Object.assign(last, { key, texts, length });
+  return false;
+}
+
+/// Paints a surface of the state onto the canvas at the device pixel ratio, unless the canvas
+/// shows that drawing already; whether it painted.
 export function paintSurface(canvas, surface, fields, dpr) {
   const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
   const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+  const resized = canvas.width !== w || canvas.height !== h;
   if (canvas.width !== w) canvas.width = w;
   if (canvas.height !== h) canvas.height = h;
-  canvas.style.width = `${cssW}px`;
-  canvas.style.height = `${cssH}px`;
+  if (canvas.style.width !== `${cssW}px`) canvas.style.width = `${cssW}px`;
+  if (canvas.style.height !== `${cssH}px`) canvas.style.height = `${cssH}px`;
+  const fr = surface.frame;
+  const key = [w, h, dpr, surface.background, fr.left, fr.top, fr.width, fr.height].join(':');
+  if (sameAsShown(canvas, surface, fields, key) && !resized) return false;
   const ctx = canvas.getContext('2d');
   ctx.imageSmoothingEnabled = false;
-  const R = new Raster(canvas, ctx, w, h, surface.background);
+  const R = new Raster(canvas, ctx, w, h, surface.background, resized);
   const f = surface.frame;
   const perX = f.width !== 0 ? cssW / f.width : 0;
   const perY = f.height !== 0 ? cssH / f.height : 0;
@@ -358,6 +434,7 @@ export function paintSurface(canvas, surface, fields, dpr) {
     }
   }
   R.flush(ctx);
+  return true;
 }
 
 /// The drawing as an SVG document in the surface's logical pixels: the same operations, mapped
