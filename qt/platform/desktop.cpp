@@ -186,6 +186,11 @@ public:
         QPointer<QWidget> widget;
         std::function<void()> changed;
     };
+    struct Holder
+    {
+        QPointer<QWidget> widget;
+        std::function<void()> held;
+    };
 
     xcb_atom_t extents = XCB_ATOM_NONE;
     /// The last frame the window manager gave any window of the program, or announced for the
@@ -195,6 +200,7 @@ public:
     QHash<xcb_window_t, QMargins> framed;
     QSet<xcb_window_t> asked;
     QHash<xcb_window_t, Follower> followers;
+    QHash<xcb_window_t, Holder> holders;
     xcb_window_t probe = 0;
     bool installed = false;
 
@@ -203,6 +209,15 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        // A ConfigureNotify the window manager sent itself (the high bit of its type) tells
+        // where it keeps the window; the X server's own tell what changed.
+        if (event->response_type == (XCB_CONFIGURE_NOTIFY | 0x80)) {
+            const auto holder = holders.constFind(
+                static_cast<const xcb_configure_notify_event_t *>(message)->window);
+            if (holder != holders.constEnd() && holder->widget)
+                QMetaObject::invokeMethod(holder->widget, holder->held, Qt::QueuedConnection);
+            return false;
+        }
         if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
             // A window manager that tells no frame has just put the window in its own.
             follow(static_cast<const xcb_reparent_notify_event_t *>(message)->window);
@@ -331,6 +346,29 @@ void followFrameExtents(QWidget &w, std::function<void()> changed)
     std::free(attributes);
 }
 
+void followHeldGeometry(QWidget &w, std::function<void()> held)
+{
+    const X11 x = x11();
+    if (!x.connection || !w.isWindow())
+        return;
+    // Qt asks for the window's structure events, of which the ConfigureNotify is one.
+    frames(x).holders[xcb_window_t(w.winId())] = {&w, std::move(held)};
+}
+
+std::optional<QSize> heldSize(QWidget &w)
+{
+    const X11 x = x11();
+    if (!x.connection || !w.isWindow() || !w.testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(
+        x.connection, xcb_get_geometry(x.connection, xcb_window_t(w.winId())), nullptr);
+    std::optional<QSize> size;
+    if (g)
+        size = QSize(g->width, g->height);
+    std::free(g);
+    return size;
+}
+
 void placeBeforeMapping(QWidget &w)
 {
     const X11 x = x11();
@@ -391,6 +429,13 @@ void prepareFrames() { }
 void followFrameExtents(QWidget &, std::function<void()>) { }
 
 void placeBeforeMapping(QWidget &) { }
+
+void followHeldGeometry(QWidget &, std::function<void()>) { }
+
+std::optional<QSize> heldSize(QWidget &)
+{
+    return std::nullopt;
+}
 
 bool compositorRuns()
 {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QMargins>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -52,6 +53,17 @@ void prepareFrames();
 /// top-level window w (X11: a change of its _NET_FRAME_EXTENTS, or w put in a frame window;
 /// nothing elsewhere). Call it again after w's native window was made anew.
 void followFrameExtents(QWidget &w, std::function<void()> changed);
+
+/// Runs held() from the event loop each time the window manager tells where it keeps the
+/// top-level window w (X11: a ConfigureNotify it sends itself, as a window manager does that
+/// keeps a window at a place or size of its own rather than the one asked for: matchbox keeps
+/// every window on all of the screen). Nothing elsewhere. Call it again after w's native window
+/// was made anew.
+void followHeldGeometry(QWidget &w, std::function<void()> held);
+
+/// The size of the top-level window w's client area as the window system has it, which may be
+/// other than the size Qt asked for and holds; nothing where it is not known (off X11).
+std::optional<QSize> heldSize(QWidget &w);
 
 /// Gives the X server the place and size Qt holds for the top-level window w, before w is
 /// mapped: a window manager that withdrew w may have left it elsewhere (awesome leaves it where

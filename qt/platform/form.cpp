@@ -64,6 +64,7 @@ Form::Form(model::Form &shown)
     // focus there (the window manager is told so as the window is mapped); the program gives the
     // focus to a window itself, where the user's work goes on.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    followHeldSize();
     applyGeometry();
 }
 
@@ -82,6 +83,7 @@ Form::Form(std::unique_ptr<model::Form> own)
     installAccessibleInterfaces();
     setWindowTitle(QString::fromStdString(m_form->caption()));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    followHeldSize();
 }
 
 Form::~Form()
@@ -150,6 +152,31 @@ void Form::frameReported()
     }
 }
 
+void Form::followHeldSize()
+{
+    // A window manager that keeps the window at a size of its own tells so after each request
+    // of the program; by this time it has answered the last of them.
+    m_heldCheck.setSingleShot(true);
+    m_heldCheck.setInterval(150);
+    connect(&m_heldCheck, &QTimer::timeout, this, &Form::checkHeldSize);
+}
+
+void Form::heldAt(QSize size)
+{
+    if (!isVisible() || size.isEmpty() || size == this->size())
+        return;
+    // Asked for as it is, the size stays; the window manager has nothing to refuse.
+    resize(size);
+    redrawAsItStands();
+    emit resizedByFrame();
+}
+
+void Form::checkHeldSize()
+{
+    if (const std::optional<QSize> held = heldSize(*this))
+        heldAt(*held);
+}
+
 void Form::erase(Colour background)
 {
     m_frames.clear();
@@ -201,6 +228,7 @@ void Form::showEvent(QShowEvent *event)
     Surface::showEvent(event);
     m_form->noteVisible(true);
     followFrameExtents(*this, [this] { frameReported(); });
+    followHeldGeometry(*this, [this] { m_heldCheck.start(); });
     if (applyGeometry())
         m_form->eraseBeforeNextDrawing();
     // The show event comes before the window is mapped.

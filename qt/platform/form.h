@@ -11,6 +11,8 @@
 
 #include "model/form.h"
 
+#include <QTimer>
+
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +75,12 @@ public:
     /// was, leave the window where it is.
     void frameReported();
 
+    /// The window system keeps the window's client area at `size`, other than the one asked for
+    /// (a window manager that keeps every window on all of the screen): the window takes that
+    /// size, and its drawing as it stands is painted again whole at it, nothing left of an
+    /// earlier drawing; resizedByFrame() is emitted.
+    void heldAt(QSize size);
+
 signals:
     /// The window manager reported a frame other than the one the window was placed on, after
     /// the window had been drawn: the client area changed size. The drawing was painted again
@@ -93,6 +101,10 @@ private:
     /// user's steps showed, nothing more (the steps themselves, run again, would draw what they
     /// draw now: a build fills its first disc once an outline has been drawn).
     void redrawAsItStands();
+    /// After the window manager told where it keeps the window, and once it has had the time to
+    /// follow the program's last request: heldAt() the size the window system has.
+    void checkHeldSize();
+    void followHeldSize();
 
     model::Form *m_form;
     QMargins m_appliedMargins; ///< the window manager's frame as applyGeometry() last knew it
@@ -105,6 +117,7 @@ private:
         model::Size size;
     };
     std::vector<FrameFrom> m_frames;
+    QTimer m_heldCheck;
 };
 
 /// The look of every window: the Fusion style and a small sans-serif font, so that the captions

@@ -13,6 +13,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cmath>
 
@@ -144,4 +145,23 @@ TEST_F(LateFrameTest, InTheZoomViewTheDrawingAndTheExaminedPointsBarStay)
     expectDrawnAsBefore(kept);
     EXPECT_NEAR(model::controlLeft(*a().thesiy), cylindrical::kExaminedPointBarX,
                 std::fabs(1 / shown(a()).pixelsPerUnitX()));
+}
+
+TEST_F(LateFrameTest, AWindowKeptAtAnotherSizeIsDrawnWholeAtItNothingLeftFromBefore)
+{
+    // A window manager that keeps every window on all of the screen (matchbox) keeps the
+    // cylindrical-sources window there after ZOOM and BACK, under the drawing made for a quarter.
+    handlers::Command2_Click();
+    handlers::Command3_Click();
+    const std::vector<Kept> kept = keep();
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    platform::Form &w = shown(a());
+    ASSERT_NE(w.size(), screen);
+    w.heldAt(screen);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), screen);
+    EXPECT_EQ(w.ops().size(), kept.front().recorded) << "the program drew again";
+    EXPECT_TRUE(w.image().copy(QRect(QPoint(0, 0), w.size()))
+                == drawnAfresh(w, w.drawingAsItStands()))
+        << "the window shows more or less than its drawing";
 }
