@@ -153,7 +153,11 @@ function render(s) {
   if (s.ended) return showEnded();
   const byStack = s.forms.filter((f) => f.loaded && f.visible).sort((a, b) => a.stackOrder - b.stackOrder);
   for (const f of s.forms) {
-    if (!f.loaded) continue;
+    if (!f.loaded) {
+      // A window made ready for CONTINUE that the core did not make.
+      if (shown.has(f.id)) setHidden(shown.get(f.id).el, true);
+      continue;
+    }
     const w = shown.get(f.id) || makeWindow(f);
     updateWindow(w, f, s, byStack.indexOf(f));
   }
@@ -240,7 +244,7 @@ function makeWindow(f) {
   const order = [...f.tabOrder, ...f.controls.map((c) => c.index).filter((i) => !f.tabOrder.includes(i))];
   for (const i of order) {
     const c = f.controls[i];
-    const control = makeControl(f.id, c);
+    const control = makeControl(f, c);
     control.el.dataset.index = String(c.index);
     client.append(control.el);
     w.controls.set(c.index, control);
@@ -429,13 +433,14 @@ function placeControl(el, c) {
   }
 }
 
-function makeControl(form, c) {
+function makeControl(f, c) {
+  const form = f.id;
   switch (c.kind) {
     case 'button': return makeButton(form, c);
     case 'checkbox': return makeChoice(form, c, 'checkbox');
     case 'option': return makeChoice(form, c, 'radio');
     case 'scrollbar': return makeScrollBar(form, c);
-    case 'picture': return makePicture(form, c);
+    case 'picture': return makePicture(f, c);
     default: return makeLabel(form, c);
   }
 }
@@ -494,12 +499,12 @@ function makeLabel(form, c) {
   };
 }
 
-function makePicture(form, c) {
+function makePicture(f, c) {
   const el = document.createElement('canvas');
   el.className = 'ctl ctl-picture';
   // A picture a screen reader reads by its name and description.
   el.setAttribute('role', 'img');
-  attachDrawing(el, drawingOf(state.forms[form], el, c.index));
+  attachDrawing(el, drawingOf(f, el, c.index));
   let painted = '';
   return {
     el, named: el, fits: false,
@@ -511,6 +516,7 @@ function makePicture(form, c) {
         painted = sig;
       }
     },
+    forget() { painted = ''; },
   };
 }
 
@@ -1037,6 +1043,80 @@ window.addEventListener('resize', () => {
   }, 120);
 });
 
+// The WebAssembly, fetched and compiled as it comes while the scripts load, and kept compiled
+// for the core that makes CONTINUE ready.
+const compiled = typeof WebAssembly === 'object' && typeof WebAssembly.compileStreaming === 'function'
+  ? (() => {
+    const url = new URL('skiafoto.wasm', import.meta.url);
+    const bytes = () => fetch(url).then((r) => {
+      if (!r.ok) throw new Error(`skiafoto.wasm: ${r.status} ${r.statusText}`);
+      return r.arrayBuffer();
+    });
+    // A server that does not say application/wasm: compiled from the bytes.
+    const module = WebAssembly.compileStreaming(fetch(url)).catch(() => bytes().then((b) => WebAssembly.compile(b)));
+    module.catch(() => {});
+    return module;
+  })()
+  : null;
+
+// A core of its own, on the module compiled once.
+function newCore(createSkiafoto) {
+  let failed;
+  const failure = new Promise((resolve, reject) => { failed = reject; });
+  const options = { print: () => {}, printErr: (t) => console.warn(t) };
+  if (compiled) {
+    options.instantiateWasm = (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(failed);
+      return {};
+    };
+  }
+  return Promise.race([createSkiafoto(options), failure]);
+}
+
+// ---- CONTINUE made ready while the introduction is read ----
+
+// CONTINUE makes four windows at once, each with its drawing, its controls and its captions
+// fitted, and the browser its buffers for them: on a slow machine the longest wait of a lesson.
+// While the introduction is read, a second core, started as the page's own was, is given
+// CONTINUE, and its windows are made and painted under the introduction, which covers them, a
+// window at a time between the user's events. CONTINUE on the page's own core then finds them
+// made and their drawings the same (the core draws the same scene alike), and only shows them.
+// The second core is dropped after that. Any other event first, or a window the introduction
+// would not cover, and the windows are made at CONTINUE as before.
+async function prepareContinue(createSkiafoto) {
+  const introduction = () => core && state && !state.ended && state.forms[0]?.loaded && state.forms[0].visible
+    && !state.forms.some((f) => f.id !== 0 && f.loaded);
+  const button = shown.get(0)?.el.querySelector('button');
+  if (!compiled || !button || !introduction()) return;
+  let spare;
+  try {
+    spare = bind(await newCore(createSkiafoto));
+  } catch {
+    return;
+  }
+  const screen = state.screen;
+  if (!introduction()) return;
+  spare.setLanguage(language);
+  spare.setScreen(screen[0], screen[1]);
+  spare.start();
+  spare.press(0, Number(button.dataset.index));
+  const s = spare.changes();
+  const cover = state.forms[0].outer;
+  for (const f of s.forms) {
+    if (!f.loaded || !f.visible || shown.has(f.id) || !covered(f.outer, [cover])) continue;
+    await new Promise((resolve) => setTimeout(resolve));
+    if (!introduction() || state.screen[0] !== screen[0] || state.screen[1] !== screen[1]) return;
+    const w = makeWindow(f);
+    w.el.inert = true;
+    updateWindow(w, f, s, -1);
+    // Painted again at CONTINUE only where the page's own core draws otherwise: its drawings are
+    // compared, not their serial numbers.
+    w.painted = new WeakMap();
+    for (const control of w.controls.values()) if (control.forget) control.forget();
+  }
+}
+
 async function main() {
   showNotice(T('Loading Skiafoto…'), false);
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
@@ -1044,10 +1124,10 @@ async function main() {
       + 'current Firefox, Chromium, Chrome, Edge or Safari.'), false);
     return;
   }
-  let Module;
+  let Module, createSkiafoto;
   try {
-    const { default: createSkiafoto } = await import('./skiafoto.js');
-    Module = await createSkiafoto({ print: () => {}, printErr: (t) => console.warn(t) });
+    ({ default: createSkiafoto } = await import('./skiafoto.js'));
+    Module = await newCore(createSkiafoto);
   } catch (e) {
     // Emscripten's own advice to developers is left out of what the user reads.
     const why = String(e && e.message ? e.message : e).replace(/\s*Build with -s ASSERTIONS.*$/s, '');
@@ -1063,6 +1143,8 @@ async function main() {
   refresh();
   // When the introduction stands drawn, counted from the start of the page's loading.
   performance.mark('skiafoto-first-drawing');
+  // After the introduction is shown.
+  requestAnimationFrame(() => setTimeout(() => prepareContinue(createSkiafoto)));
 }
 
 main();
