@@ -10,7 +10,7 @@
 #
 # Usage: bench/desktop_timing.sh <build folder> [WIDTHxHEIGHT] [window manager command...]
 #   e.g. bench/desktop_timing.sh build-ci 1920x1080 openbox fluxbox icewm 'metacity --replace'
-# DISPLAY_NUMBER=n runs the X server as :n; by default it takes the first free display.
+# Each window manager gets an X server of its own, on a display the server chooses.
 set -u
 build=$1
 size=${2:-1920x1080}
@@ -43,14 +43,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 printf '%-20s %9s %10s %11s %6s %13s\n' "window manager" screen "hello (ms)" "program (ms)" ratio "CONTINUE (ms)"
 for manager in "${managers[@]}"; do
-  if [ -n "${DISPLAY_NUMBER:-}" ]; then
-    Xvfb ":$DISPLAY_NUMBER" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    x_server=$!
-    export DISPLAY=:$DISPLAY_NUMBER
-    for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-  else
-    start_x_server "$scratch" "$size" || exit 1
-  fi
+  start_x_server "$scratch" "$size" || exit 1
   pids+=("$x_server")
   $manager >"$scratch/manager.log" 2>&1 &
   pids+=($!)

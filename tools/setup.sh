@@ -3,14 +3,16 @@
 # qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease for the Greek translation.
 # pkg-config and libxcb1-dev: the build asks an X11 window manager for its frames; xvfb, openbox,
 # icewm and fluxbox (window managers with a task bar; fluxbox reports frames late), twm (one
-# without the freedesktop hints), xdotool, x11-utils and imagemagick: the test that runs the
-# program under window managers and bench/desktop_timing.sh;
+# without the freedesktop hints), awesome (a tiling one that tells no work area) and
+# matchbox-window-manager (every window on all of the screen), xdotool, x11-utils and
+# imagemagick: the test that runs the program under window managers and bench/desktop_timing.sh;
 # dbus-daemon and at-spi2-core: the accessibility test on a desktop accessibility bus;
 # emscripten (with Node): the core built for WebAssembly, for the browser;
 # chromium: the browser the web-browser test drives the page in (npm, which fetches its driver,
 # comes with Node).
 skiafoto_packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core xvfb openbox icewm fluxbox twm xdotool x11-utils imagemagick dbus-daemon at-spi2-core
+  fonts-dejavu-core xvfb openbox icewm fluxbox twm awesome matchbox-window-manager xdotool x11-utils
+  imagemagick dbus-daemon at-spi2-core
   emscripten chromium)
 
 skiafoto_setup() {

@@ -11,9 +11,12 @@
 # cylindrical-sources window all of it; the titles are the captions; CALCULATIONS leaves the
 # windows it redraws pixel for pixel as they were; a click on the introduction, once a window is
 # minimised, leaves the four above it. A table: openbox and icewm (which has a task bar), each
-# at 1920 x 1080 and 1366 x 768, and twm (no freedesktop hints: the introduction and the
-# stacking only) at 1920 x 1080, and fluxbox (a task bar, and frames it reports only after it has
-# shown a window) at 1366 x 768.
+# at 1920 x 1080 and 1366 x 768, twm (no freedesktop hints: the introduction, the stacking, the
+# frames read from its frame windows and a quick right click's menu) at 1920 x 1080, fluxbox (a
+# task bar, and frames it reports only after it has shown a window), awesome (no work area told,
+# the graph window framed after ZOOM and BACK) and matchbox (every window on all of the screen:
+# the drawing after ZOOM and BACK) at 1366 x 768; awesome and matchbox when installed. Each row
+# runs on an X server of its own.
 #
 # Names in this file: none transliterated.
 #
@@ -68,7 +71,7 @@ active() { xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/^.*# //'; }
 count_clients() { [ "$(stacking | wc -w)" -eq "$1" ]; }
 ewmh() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # A window manager without the freedesktop hints is up once it has made its first windows.
-wm_running() { ewmh || [ "$(xwininfo -root -children | awk '/children/ {print $1}')" -gt 0 ]; }
+wm_running() { ewmh || [ "$(xwininfo -root -children | awk '/children/ {print $1}')" -gt 0 ] 2>/dev/null; }
 hex() { printf '0x%x' "$1"; }
 # The visible window of a title, empty when there is none.
 named() {
@@ -99,15 +102,24 @@ below_four() {
   done
 }
 
-# The outer frame of a window: x y width height.
+# A window's place and size, its border included: x y width height.
+geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Border width/ {b = $NF}
+    /^  Width:/ {w = $NF} /^  Height:/ {h = $NF} END {print x, y, w + 2 * b, h + 2 * b}'
+}
+# The outer frame of a window: x y width height. A window manager that reports no frame
+# (_NET_FRAME_EXTENTS) has it from the frame window that holds the window.
 outer() {
   local x y w h l r t b
-  read -r x y w h < <(xwininfo -id "$1" | awk '
-    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /^  Width:/ {w = $NF} /^  Height:/ {h = $NF} END {print x, y, w, h}')
   read -r l r t b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS |
     sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ',')
-  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+  if [ -z "$l" ]; then
+    geometry "$(toplevel_of "$1")"
+    return
+  fi
+  read -r x y w h < <(geometry "$1")
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
 all_outer() { for w in "${windows[@]}"; do echo "$w $(outer "$w")"; done; }
@@ -150,6 +162,33 @@ click_introduction() {
   below_four "a click on the introduction"
 }
 
+# A menu of the program on the screen: a child of the root of the program's window class, outside
+# the window manager (override-redirect), mapped, and not the introduction.
+menu_open() {
+  local w
+  for w in $(xwininfo -root -children | awk '/"skiafoto" "skiafoto"/ {print $1}'); do
+    [ "$w" = "$intro" ] && continue
+    xwininfo -id "$w" | grep -q 'Map State: IsViewable' &&
+      xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+menu_closed() { ! menu_open; }
+
+# quick_menu: a right click as quick as a script gives it (the pointer moved there and the button
+# pressed and let go at once) opens the cylindrical-sources window's menu, which stays open until
+# Escape: under twm it closed at once when it came up under the pointer.
+quick_menu() {
+  local a=${id[CYLINDRICAL SOURCES]} n
+  for n in 1 2 3 4 5; do
+    xdotool mousemove --window "$a" 400 $((240 + 10 * n)) click 3
+    sleep 0.6
+    menu_open || fail "the menu of a quick right click closed at once (click $n)"
+    xdotool key Escape
+    until_ok 20 menu_closed || fail "Escape left the menu open"
+  done
+}
+
 check_screen() {
   run_row "$@"
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
@@ -160,7 +199,7 @@ check_screen() {
 }
 
 run_row() {
-  manager=$1 size=$2 press=$3 click=$4
+  manager=$1 size=$2 press=$3 click=$4 checks=$5
   if ! start_x_server "$scratch" "$size"; then
     echo "SKIP: Xvfb does not start here"
     exit 77
@@ -194,7 +233,7 @@ run_row() {
     fail "window class: $(xprop -id "$intro" WM_CLASS)"
 
   local wx wy ww wh
-  if ewmh; then
+  if ewmh && xprop -root _NET_WORKAREA | grep -q =; then
     read -r wx wy ww wh < <(xprop -root -notype _NET_WORKAREA |
       sed 's/^_NET_WORKAREA = //' | tr -d ',' | cut -d' ' -f1-4)
   else
@@ -221,11 +260,8 @@ run_row() {
   declare -A id
   for t in "${titles[@]}"; do id[$t]=$(named "$t"); done
   below_four CONTINUE
-  if ! ewmh; then
-    click_introduction
-    return
-  fi
-  until_ok 100 count_clients 4 || fail "the window manager lists $(stacking | wc -w) windows, not four"
+  windows=("${id[@]}")
+  local a=${id[CYLINDRICAL SOURCES]}
 
   declare -A expected
   local hw=$(((ww + 1) / 2)) hh=$(((wh + 1) / 2))
@@ -233,28 +269,41 @@ run_row() {
   expected["Intensity of light for linear source"]="$((wx + hw)) $wy $((ww - hw)) $hh"
   expected["Linear Source"]="$wx $((wy + hh)) $hw $((wh - hh))"
   expected["INTENSITY OF LIGHT "]="$((wx + hw)) $((wy + hh)) $((ww - hw)) $((wh - hh))"
+  frames_in_place() {
+    local t
+    for t in "${!id[@]}"; do
+      [ "$(outer "${id[$t]}")" = "${expected[$t]}" ] || return 1
+    done
+  }
+  frames_report() {
+    local t
+    for t in "${!id[@]}"; do
+      fail "after $1, '$t': outer frame $(outer "${id[$t]}"), its quarter ${expected[$t]}"
+    done
+  }
 
-  windows=("${id[@]}")
+  case $checks in
+  frames)
+    # No freedesktop hints (twm): the frames are read from the frame windows that hold the four.
+    until_ok 50 frames_in_place || frames_report CONTINUE
+    quick_menu
+    click_introduction
+    return ;;
+  whole)
+    whole_after_back
+    return ;;
+  esac
+  until_ok 100 count_clients 4 || fail "the window manager lists $(stacking | wc -w) windows, not four"
+
   for w in $(stacking); do
     local t
     t=$(title_of "$w")
     [ -n "${expected[$t]+set}" ] || fail "a window titled '$t'"
   done
-  local a=${id[CYLINDRICAL SOURCES]}
-
-  frames_in_place() {
-    for t in "${!id[@]}"; do
-      [ "$(outer "${id[$t]}")" = "${expected[$t]}" ] || return 1
-    done
-  }
   # where <after what>: the frames in their quarters, the cylindrical-sources window active, the
   # introduction at the bottom of the stacking.
   where() {
-    if ! until_ok 50 frames_in_place; then
-      for t in "${!id[@]}"; do
-        fail "after $1, '$t': outer frame $(outer "${id[$t]}"), its quarter ${expected[$t]}"
-      done
-    fi
+    until_ok 50 frames_in_place || frames_report "$1"
     until_ok 50 test "$(active)" = "$a" ||
       fail "after $1 the active window is '$(title_of "$(active)")', not CYLINDRICAL SOURCES"
     below_four "$1"
@@ -313,17 +362,59 @@ run_row() {
     fail "after a click on the introduction the active window is '$(title_of "$(active)")'"
 }
 
+# whole_after_back: under a window manager that keeps every window on all of the screen
+# (matchbox), the cylindrical-sources window fills the work area, and after ZOOM and BACK shows
+# exactly what CALCULATIONS showed at that size: nothing of the zoom view's drawing is left.
+whole_after_back() {
+  local a=${id[CYLINDRICAL SOURCES]}
+  windows=("$a")
+  until_ok 50 test "$(outer "$a")" = "$wx $wy $ww $wh" ||
+    fail "the cylindrical-sources window's frame is $(outer "$a"), not $wx $wy $ww $wh"
+  xdotool mousemove --sync --window "$a" $((3000 * 96 / 1440 + 50)) 20 click 1
+  sleep 1
+  settled || fail "the window keeps changing after CALCULATIONS"
+  shoot calculations
+  xdotool mousemove --sync --window "$a" 25 $((480 * 96 / 1440 + 16)) click 1
+  sleep 1
+  settled || fail "the window keeps changing after ZOOM"
+  xdotool mousemove --sync --window "$a" 20 $((3720 * 96 / 1440 + 14)) click 1
+  sleep 1
+  until_ok 50 test "$(active)" = "$a" || xdotool windowactivate "$a"
+  settled || fail "the window keeps changing after BACK"
+  shoot back
+  # Right of the controls (CALCULATIONS ends at 4575 twips), whose focus and hover differ.
+  local step
+  for step in calculations back; do
+    convert "$scratch/$step-$a.png" -crop +$((4575 * 96 / 1440 + 10))+0 +repage \
+      "$scratch/$step-drawing.png"
+  done
+  same_image "$scratch/calculations-drawing.png" "$scratch/back-drawing.png" ||
+    fail "after ZOOM and BACK the cylindrical-sources window's drawing differs from after" \
+      "CALCULATIONS in $(compare -metric AE "$scratch/calculations-drawing.png" \
+        "$scratch/back-drawing.png" null: 2>&1) pixels"
+}
+
 # window manager, screen, how CONTINUE is pressed, whether the introduction is clicked after a
-# window is minimised (under icewm the spot stays covered: not yet understood)
-while read -r manager size press click; do
-  check_screen "$manager" "$size" "$press" "$click" </dev/null
+# window is minimised (under icewm the spot stays covered: not yet understood), and what is
+# checked: all (the freedesktop hints: frames, stacking, the active window and the drawings after
+# CONTINUE, CALCULATIONS, ZOOM and BACK), frames (twm, no hints: the frames after CONTINUE, a
+# quick right click's menu), whole (matchbox, every window on all of the screen: the drawing
+# after ZOOM and BACK). Window managers that are not installed are left out.
+while read -r manager size press click checks; do
+  if ! command -v "$manager" >/dev/null; then
+    echo "SKIP ($manager, $size): $manager is not installed (tools/setup.sh installs it)"
+    continue
+  fi
+  check_screen "$manager" "$size" "$press" "$click" "$checks" </dev/null
 done <<'TABLE'
-openbox 1920x1080 space yes
-openbox 1366x768 click yes
-icewm 1920x1080 Return no
-icewm 1366x768 click no
-twm 1920x1080 space yes
-fluxbox 1366x768 click yes
+openbox 1920x1080 space yes all
+openbox 1366x768 click yes all
+icewm 1920x1080 Return no all
+icewm 1366x768 click no all
+twm 1920x1080 space yes frames
+fluxbox 1366x768 click yes all
+awesome 1366x768 space no all
+matchbox-window-manager 1366x768 click no whole
 TABLE
 
 if [ $failures -gt 0 ]; then

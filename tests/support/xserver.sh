@@ -1,19 +1,42 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the tests that run the real program on a virtual X server.
+# Sourced by the tests and scripts that run the real program on a virtual X server.
 #
-# start_x_server <scratch folder> [WIDTHxHEIGHT]: starts Xvfb on a free display (1920x1080 by
-# default), waits until it answers, exports DISPLAY and leaves its process id in x_server.
-# Returns 1 when the server does not come up within 10 s.
+# start_x_server <scratch folder> [WIDTHxHEIGHT]: starts an X server of its own (Xvfb,
+# 1920x1080 by default) on a display that the server chooses itself among the free ones
+# (-displayfd: no number is guessed, so servers that other tests or builds start at the same
+# time never collide with it), waits until it has said which and answers there, exports DISPLAY
+# and leaves its process id in x_server. A server that dies or does not answer is replaced, up
+# to three times. Returns 1 when none comes up within 10 s each.
 start_x_server() {
-  local display_file
-  display_file=$(mktemp -p "$1" display.XXXXXX)
-  Xvfb -displayfd 3 -screen 0 "${2:-1920x1080}x24" -nolisten tcp 3>"$display_file" \
-    2>"$display_file.log" &
-  x_server=$!
-  for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
+  local display_file tries
+  for ((tries = 0; tries < 3; tries++)); do
+    display_file=$(mktemp -p "$1" display.XXXXXX)
+    # -noreset: a server left by its last client resets, and a client that connects meanwhile
+    # (a window manager started just after a check that the server answers) finds no display.
+    Xvfb -displayfd 3 -screen 0 "${2:-1920x1080}x24" -nolisten tcp -noreset 3>"$display_file" \
+      2>"$display_file.log" &
+    x_server=$!
+    for _ in $(seq 100); do
+      [ -s "$display_file" ] && break
+      kill -0 "$x_server" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$display_file" ]; then
+      export DISPLAY=":$(head -1 "$display_file")"
+      command -v xprop >/dev/null || return 0
+      # The server writes its number once it is ready; a client's answer shows that it is this
+      # one that answers there, and still runs.
+      for _ in $(seq 50); do
+        if kill -0 "$x_server" 2>/dev/null && xprop -root >/dev/null 2>&1; then
+          return 0
+        fi
+        sleep 0.1
+      done
+    fi
+    echo "Xvfb did not come up (attempt $((tries + 1))):" >&2
+    cat "$display_file.log" >&2
+    kill "$x_server" 2>/dev/null
+    wait "$x_server" 2>/dev/null
   done
-  [ -s "$display_file" ] || { cat "$display_file.log"; return 1; }
-  export DISPLAY=":$(cat "$display_file")"
+  return 1
 }
