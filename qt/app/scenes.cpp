@@ -116,14 +116,16 @@ void shortcut(QWidget *window, const QKeySequence &keys, void (*action)())
     });
 }
 
+// A step shows the scene as a view built anew, which shows windows again: the keyboard stays
+// where the user works, whatever window the window manager activates.
 void undo()
 {
-    handlers::history().undo();
+    platform::keepUserPlaceAround([] { handlers::history().undo(); });
 }
 
 void redo()
 {
-    handlers::history().redo();
+    platform::keepUserPlaceAround([] { handlers::history().redo(); });
 }
 
 // Sends the keys that move a list's highlight to the list, from wherever in its dialog they
@@ -267,7 +269,7 @@ void saveScene()
 
 void resetScene()
 {
-    handlers::resetScene();
+    platform::keepUserPlaceAround(handlers::resetScene);
 }
 
 void showLessons()

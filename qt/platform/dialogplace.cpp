@@ -223,25 +223,22 @@ QWidget *userWindow()
     return g_lastActive && g_lastActive->isVisible() ? g_lastActive.data() : nullptr;
 }
 
-int runDialog(QDialog &dialog)
+namespace {
+
+UserPlace currentUserPlace()
 {
     QWidget *window = userWindow();
-    const UserPlace place {window,
-                           returning() ? g_returning.widget.data()
-                                       : window ? window->focusWidget()
-                                                : nullptr};
-    const int opened = ++g_dialogs;
-    // The dialog placed centred on the window it belongs to, not where the window manager or
-    // Qt's estimate of a frame would put it.
-    new Placer(dialog, window ? window : dialog.parentWidget());
-    const int result = dialog.exec();
-    if (opened != g_dialogs || !place.window)
-        return result;
+    return {window,
+            returning() ? g_returning.widget.data() : window ? window->focusWidget() : nullptr};
+}
+
+/// Hands the keyboard back to `place` a moment later, when the window manager has settled, if it
+/// went elsewhere meanwhile and the user clicked no other window; `opened` is the count of dialogs
+/// when the hand-back began: a dialog opened since takes it over.
+void handBackWhenSettled(const UserPlace &place, int opened)
+{
     g_returning = place;
     g_returningSince.start();
-    giveBack(place);
-    // Once more when the window manager has settled: it may have given the keyboard to the
-    // window under the pointer, to another window of the program or to none.
     auto *watch = new ClickWatch(qApp);
     qApp->installEventFilter(watch);
     QTimer::singleShot(kSettling, watch, [watch, place, opened] {
@@ -255,7 +252,34 @@ int runDialog(QDialog &dialog)
         if (QApplication::activeWindow() != place.window || !QApplication::focusWidget())
             giveBack(place);
     });
+}
+
+} // namespace
+
+int runDialog(QDialog &dialog)
+{
+    const UserPlace place = currentUserPlace();
+    const int opened = ++g_dialogs;
+    // The dialog placed centred on the window it belongs to, not where the window manager or
+    // Qt's estimate of a frame would put it.
+    new Placer(dialog, place.window ? place.window.data() : dialog.parentWidget());
+    const int result = dialog.exec();
+    if (opened != g_dialogs || !place.window)
+        return result;
+    giveBack(place);
+    // Once more when the window manager has settled: it may have given the keyboard to the
+    // window under the pointer, to another window of the program or to none.
+    handBackWhenSettled(place, opened);
     return result;
+}
+
+void keepUserPlaceAround(const std::function<void()> &step)
+{
+    const UserPlace place = currentUserPlace();
+    const int opened = g_dialogs;
+    step();
+    if (place.window && opened == g_dialogs)
+        handBackWhenSettled(place, opened);
 }
 
 } // namespace platform

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -34,6 +36,12 @@ QWidget *userWindow();
 /// window manager has settled, once more if the window manager gave the keyboard elsewhere (to
 /// the window under the pointer, to no window) and the user has not clicked another window.
 int runDialog(QDialog &dialog);
+
+/// Runs a step that may show, hide or place the program's windows (undo, redo, the reset, a
+/// scene or lesson opened); a moment later, when the window manager has settled, gives the
+/// keyboard back to the window and control the user was in if the window manager gave it to a
+/// window shown again, unless the user clicked another window meanwhile.
+void keepUserPlaceAround(const std::function<void()> &step);
 
 /// Follows which window of the program the user works in, for a dialog opened when no window is
 /// active. Call it once the application object exists; runDialog() calls it too.

@@ -230,6 +230,33 @@ TEST_F(DialogsTest, TheKeyboardGoesBackToWhereTheUserWasAfterEachDialog)
     expectWithinTheScreen();
 }
 
+TEST_F(DialogsTest, AWindowManagerThatGivesTheKeyboardElsewhereIsOverruled)
+{
+    // As xfwm4, openbox or a window manager whose focus follows the pointer may do once a dialog
+    // has closed or a step has shown the windows again: another window of the program activated.
+    QWidget &graph = shown(forms::grafiki());
+    const auto elsewhere = [&graph] {
+        graph.activateWindow();
+        QApplication::setActiveWindow(&graph);
+    };
+    workIn(shown(a()), *shown(a().aktina));
+    answering(app::saveScene, [](QWidget &d, int) { key(d, Qt::Key_Escape); });
+    elsewhere();
+    expectUserPlace("Save scene… and the window manager's choice");
+    a().aktina->arrow(1);
+    workIn(shown(a()), *shown(a().aktina));
+    QTest::keyClick(&shown(a()), Qt::Key_Z, Qt::ControlModifier);
+    elsewhere();
+    expectUserPlace("Ctrl+Z and the window manager's choice");
+    // A click of the user's in another window stands.
+    workIn(shown(a()), *shown(a().aktina));
+    answering(app::openScene, [](QWidget &d, int) { key(d, Qt::Key_Escape); });
+    elsewhere();
+    QTest::mouseClick(&graph, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::qWait(800);
+    EXPECT_EQ(QApplication::activeWindow(), &graph);
+}
+
 TEST_F(DialogsTest, DownFourTimesAndReturnOpenTheFifthLesson)
 {
     const handlers::Lesson fifth = handlers::lessons().at(4);
