@@ -116,6 +116,7 @@ public:
         : QObject(&dialog)
         , m_dialog(&dialog)
         , m_over(over)
+        , m_watched(&dialog)
     {
         dialog.installEventFilter(this);
     }
@@ -123,7 +124,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_dialog && event->type() == QEvent::Show) {
+        // Compared as plain objects: a dialog being destroyed is no longer a QDialog, and its
+        // last events (the hide on the way out) still come here.
+        if (watched == m_watched && event->type() == QEvent::Show) {
             // The native window exists once the widget is being shown.
             if (QWindow *w = m_dialog->windowHandle(); w && w != m_window) {
                 m_window = w;
@@ -134,7 +137,7 @@ protected:
             m_replacings = 0;
             place();
             followFrameExtents(*m_dialog, [this] { keepWithin(true); });
-        } else if (watched == m_dialog
+        } else if (watched == m_watched
                    && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
             QTimer::singleShot(0, this, [this] { keepWithin(false); });
         }
@@ -177,6 +180,7 @@ private:
 
     QPointer<QDialog> m_dialog;
     QPointer<QWidget> m_over;
+    const QObject *m_watched;
     QPointer<QWindow> m_window;
     QElapsedTimer m_shown;
     QMargins m_margins;

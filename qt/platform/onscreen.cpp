@@ -67,6 +67,7 @@ public:
     explicit Keeper(Form &window)
         : QObject(&window)
         , m_window(&window)
+        , m_watched(&window)
     {
         window.installEventFilter(this);
         m_check.setSingleShot(true);
@@ -77,7 +78,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_window)
+        // Compared as plain objects: a window being destroyed is no longer a Form, and its last
+        // events (the hide on the way out) still come here.
+        if (watched != m_watched)
             return false;
         switch (event->type()) {
         case QEvent::Show:
@@ -155,6 +158,7 @@ private:
     }
 
     QPointer<Form> m_window;
+    const QObject *m_watched;
     QElapsedTimer m_since;
     QTimer m_check;
     int m_step = 0;
