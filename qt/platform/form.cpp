@@ -154,11 +154,16 @@ void Form::frameReported()
 
 void Form::followHeldSize()
 {
-    // A window manager that keeps the window at a size of its own tells so after each request
-    // of the program; by this time it has answered the last of them.
     m_heldCheck.setSingleShot(true);
-    m_heldCheck.setInterval(150);
     connect(&m_heldCheck, &QTimer::timeout, this, &Form::checkHeldSize);
+}
+
+void Form::windowManagerTold()
+{
+    // A window manager that keeps the window at a size of its own tells so after each request
+    // of the program, and by this time has answered the last of them.
+    m_heldBefore.reset();
+    m_heldCheck.start(kHeldFirstLook);
 }
 
 void Form::heldAt(QSize size)
@@ -173,8 +178,20 @@ void Form::heldAt(QSize size)
 
 void Form::checkHeldSize()
 {
-    if (const std::optional<QSize> held = heldSize(*this))
-        heldAt(*held);
+    const std::optional<QSize> held = heldSize(*this);
+    if (!held || *held == size()) {
+        m_heldBefore.reset();
+        return;
+    }
+    // A window manager that follows the requests only after a while (fluxbox, at times) still
+    // shows the size before them: the size is taken only when it stays.
+    if (m_heldBefore != held) {
+        m_heldBefore = held;
+        m_heldCheck.start(kHeldSecondLook);
+        return;
+    }
+    m_heldBefore.reset();
+    heldAt(*held);
 }
 
 void Form::erase(Colour background)
@@ -228,7 +245,7 @@ void Form::showEvent(QShowEvent *event)
     Surface::showEvent(event);
     m_form->noteVisible(true);
     followFrameExtents(*this, [this] { frameReported(); });
-    followHeldGeometry(*this, [this] { m_heldCheck.start(); });
+    followHeldGeometry(*this, [this] { windowManagerTold(); });
     if (applyGeometry())
         m_form->eraseBeforeNextDrawing();
     // The show event comes before the window is mapped.

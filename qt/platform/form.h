@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -105,6 +106,8 @@ private:
     /// follow the program's last request: heldAt() the size the window system has.
     void checkHeldSize();
     void followHeldSize();
+    /// The window manager told where it keeps the window: its size is looked at soon.
+    void windowManagerTold();
 
     model::Form *m_form;
     QMargins m_appliedMargins; ///< the window manager's frame as applyGeometry() last knew it
@@ -118,6 +121,9 @@ private:
     };
     std::vector<FrameFrom> m_frames;
     QTimer m_heldCheck;
+    std::optional<QSize> m_heldBefore; ///< the size the window system had at the last look
+    static constexpr int kHeldFirstLook = 150; ///< ms after the window manager told
+    static constexpr int kHeldSecondLook = 350; ///< ms after the first look
 };
 
 /// The look of every window: the Fusion style and a small sans-serif font, so that the captions
