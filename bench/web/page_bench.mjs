@@ -1,105 +1,258 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser edition's speed, measured inside the page in a real Chromium: how long after the
-// page starts loading the introduction stands drawn; a standard build (CALCULATIONS pressed 100
-// times); and a drag step of the radius thumb (100 steps), each from the event to the page's
-// drawings painted. The browser's own work after that (layout, compositing) is timed apart, to
-// the next frame. Also the site's size, compressed.
-// Run by bench/web/page_bench.sh, which builds and serves the site:
+// The browser edition's speed in a real Chromium at 1920 × 1080, at device pixel ratios 1 and 2
+// and with the CPU slowed 4 × (a low-end Chromebook, Chromium's own throttling through the
+// DevTools protocol) at ratio 1: the page ready (the introduction drawn and shown), CONTINUE to
+// the four windows, ZOOM, BACK, CALCULATIONS with two coloured sources under Al Haytham's method,
+// a step of the dragged radius thumb and an arrow-key step of its bar. Each site given (this
+// tree's and, with --old, an older one's) is measured in turn in the same run, a fresh page
+// each round, and, with --desktop, the desktop's bench_scene beside them, with the ratios.
+//
+// Every event is timed from its dispatch in the page (a capturing listener on the window runs
+// before the page's) to its frame shown (a task queued from the next animation frame runs after
+// the browser has drawn and handed that frame on):
+// - "to frame" is that whole time, the wait for the display's next frame included;
+// - "work" leaves that wait out: the page's own handling plus the browser's work on the frame
+//   (from the animation frame's start to the frame handed on), which is what a slower machine
+//   multiplies and what keeps a step from its frame;
+// - a step "misses its frame" when the frame showing it comes more than one and a half frame
+//   times (25 ms) after the frame before the event: a frame the display should have shown was
+//   not drawn. The page runs an animation frame at every frame of the display while measured,
+//   so that each frame's time is known.
+// Steps are sent one at a time, each after the last one's frame and a random part of a frame,
+// as a hand's moves and a key's repeats come.
+//
+// Run by bench/web/page_bench.sh, which builds and serves the sites:
 //   node page_bench.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
-//        --site <folder of the site> [--dpr 1]
+//        [--old <folder of the old site>] [--desktop <bench_scene>] [--rounds 3]
 //
 // Names in this file (transliterated Greek):
 //   eisagogiki   εισαγωγική  "introduction": the first window
 //   apotelesma   αποτέλεσμα  "result": the cylindrical-sources window
 //   aktina       ακτίνα      the sources' radius bar
 import { createRequire } from 'node:module';
-import { readdirSync, readFileSync } from 'node:fs';
-import { gzipSync } from 'node:zlib';
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
 const { values: opt } = parseArgs({
   options: {
     url: { type: 'string' }, chromium: { type: 'string' }, modules: { type: 'string' },
-    site: { type: 'string' }, dpr: { type: 'string', default: '1' },
-    source: { type: 'string' }, out: { type: 'string' },
+    site: { type: 'string' }, source: { type: 'string' }, out: { type: 'string' },
+    old: { type: 'string' }, desktop: { type: 'string' }, rounds: { type: 'string', default: '3' },
+    steps: { type: 'string', default: '40' }, read: { type: 'string', default: '3000' },
   },
 });
 const { chromium } = createRequire(path.resolve(opt.modules, 'package.json'))('playwright-core');
-const CALCULATIONS = 3, AKTINA = 9;
-const RUNS = 100;
+const ROUNDS = Number(opt.rounds), STEPS = Number(opt.steps), PRESSES = 5, EXTRA_LOADS = 2;
+// How long the introduction is read before CONTINUE, in the page's own time.
+const READ_MS = Number(opt.read);
+const FRAME_MS = 1000 / 60, MISSED_GAP_MS = 1.5 * FRAME_MS;
+const ZOOM = 1, BACK = 2, CALCULATIONS = 3, TWO_SOURCES = 4, COLOURED = 5, XAITHAM = 6, AKTINA = 9;
 const control = (index) => `section.window[data-name="apotelesma"] .ctl[data-index="${index}"]`;
 
-const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-const ms = (v) => `${v.toFixed(2)} ms`;
+const median = (v) => {
+  if (!v.length) return NaN;
+  const s = [...v].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
 
-// Times every `type` event on the element of `selector` from its start (a listener on the window,
-// capturing, runs before the page's) to the end of the page's own listener (one added after it
-// runs after it), and to the next frame.
-function timeEvents(page, selector, type) {
-  return page.evaluate(([sel, t]) => {
-    const el = document.querySelector(sel);
-    const times = { handled: [], framed: [] };
-    let start = 0;
-    window.addEventListener(t, () => { start = performance.now(); }, true);
-    el.addEventListener(t, () => {
-      const at = start;
-      times.handled.push(performance.now() - at);
-      requestAnimationFrame(() => setTimeout(() => times.framed.push(performance.now() - at)));
-    });
-    window.__bench = times;
-  }, [selector, type]);
+// A folder served on a free port of this machine.
+async function serve(folder) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css', '.svg': 'image/svg+xml' };
+  const server = createServer(async (req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
+    try {
+      const body = await readFile(path.join(folder, path.normalize(name)));
+      res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
-const timesOf = (page) => page.evaluate(() => window.__bench);
+
+// Installed in every page before its own scripts: the display's frames and the events' times.
+function probe() {
+  const B = { frames: [], events: [], pending: 0, waiters: [], ready: 0 };
+  window.__bench = B;
+  const tick = (t) => { B.frames.push(performance.now()); if (B.frames.length > 4000) B.frames.splice(0, 2000); requestAnimationFrame(tick); };
+  requestAnimationFrame(tick);
+  // The introduction shown: the first frame after the page marks its first drawing.
+  const poll = () => {
+    if (performance.getEntriesByName('skiafoto-first-drawing').length) setTimeout(() => { B.ready = performance.now(); });
+    else requestAnimationFrame(poll);
+  };
+  requestAnimationFrame(poll);
+  let current = null;
+  B.arm = (type) => { B.type = type; };
+  B.settled = () => new Promise((resolve) => { if (!B.pending) resolve(); else B.waiters.push(resolve); });
+  for (const type of ['click', 'pointermove', 'keydown']) {
+    window.addEventListener(type, (e) => {
+      if (B.type !== type || (type === 'pointermove' && e.buttons === 0)) return;
+      current = { start: performance.now(), stamp: e.timeStamp, before: B.frames[B.frames.length - 1] };
+    }, true);
+    window.addEventListener(type, () => {
+      const c = current;
+      if (!c) return;
+      current = null;
+      c.end = performance.now();
+      B.pending++;
+      requestAnimationFrame(() => {
+        c.frame = performance.now();
+        setTimeout(() => {
+          c.shown = performance.now();
+          B.events.push(c);
+          if (--B.pending === 0) B.waiters.splice(0).forEach((r) => r());
+        });
+      });
+    });
+  }
+}
+
+// The events timed since the last call: [to frame, work, missed] for each.
+async function taken(page) {
+  const events = await page.evaluate(() => window.__bench.events.splice(0));
+  return events.map((c) => ({
+    toFrame: c.shown - c.start,
+    work: (c.end - c.start) + (c.shown - Math.max(c.frame, c.end)),
+    missed: c.before !== undefined && c.frame - c.before > 25,
+  }));
+}
+
+async function settle(page) { await page.evaluate(() => window.__bench.settled()); }
+const pause = (page) => page.waitForTimeout(Math.random() * FRAME_MS);
+
+// One round on one site: a fresh page, every action timed.
+async function round(browser, url, dpr, rate) {
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: dpr });
+  await context.addInitScript(probe);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.goto(url);
+  await page.waitForFunction(() => window.__bench.ready > 0, null, { timeout: 60000 });
+  const r = { ready: [await page.evaluate(() => window.__bench.ready)] };
+  // The load alone, again, for more of its figures.
+  for (let i = 0; i < EXTRA_LOADS; i++) {
+    const again = await context.newPage();
+    const session = await context.newCDPSession(again);
+    if (rate > 1) await session.send('Emulation.setCPUThrottlingRate', { rate });
+    await again.goto(url);
+    await again.waitForFunction(() => window.__bench.ready > 0, null, { timeout: 60000 });
+    r.ready.push(await again.evaluate(() => window.__bench.ready));
+    await again.close();
+  }
+  const timed = async (name, type, act, times = 1) => {
+    await page.evaluate((t) => window.__bench.arm(t), type);
+    for (let i = 0; i < times; i++) {
+      await act(i);
+      await settle(page);
+      await pause(page);
+    }
+    r[name] = [...(r[name] || []), ...(await taken(page))];
+    await page.evaluate(() => window.__bench.arm(''));
+  };
+  // The introduction read for a while, as a class does, before CONTINUE.
+  await page.waitForTimeout(READ_MS);
+  await timed('continue', 'click', () => page.locator('section.window[data-name="eisagogiki"] button').first().click());
+  await page.waitForTimeout(300);
+  for (const i of [TWO_SOURCES, COLOURED, XAITHAM]) {
+    await page.locator(control(i)).click();
+    await settle(page);
+  }
+  await timed('calculations', 'click', () => page.locator(control(CALCULATIONS)).click(), PRESSES);
+  for (let i = 0; i < PRESSES; i++) {
+    await timed('zoom', 'click', () => page.locator(control(ZOOM)).click());
+    await timed('back', 'click', () => page.locator(control(BACK)).click());
+  }
+  const thumb = `${control(AKTINA)} .thumb`;
+  const box = await page.locator(thumb).boundingBox();
+  const x = box.x + box.width / 2, y = box.y + box.height / 2;
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await timed('drag', 'pointermove', (i) => page.mouse.move(x + (i % 20 < 10 ? 1 + (i % 10) : 10 - (i % 10)) * 3, y), STEPS);
+  await page.mouse.up();
+  await settle(page);
+  await page.locator(control(AKTINA)).focus();
+  await timed('key', 'keydown', (i) => page.keyboard.press(i % 20 < 10 ? 'ArrowRight' : 'ArrowLeft'), STEPS);
+  await context.close();
+  return r;
+}
+
+// The desktop's figures from bench_scene, the same actions (medians of its repetitions, ms).
+function desktopFigures() {
+  if (!opt.desktop) return {};
+  const filter = 'BM_Button/[0-2]$|BM_DragStep/0$|BM_ScrollBarStep/0$';
+  const out = execFileSync(opt.desktop, [`--benchmark_filter=${filter}`, '--benchmark_repetitions=5',
+    '--benchmark_report_aggregates_only=true', '--benchmark_format=json'],
+  { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, maxBuffer: 1 << 24, stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+  const rows = JSON.parse(out).benchmarks.filter((b) => b.aggregate_name === 'median');
+  const ms = (name) => { const b = rows.find((row) => row.run_name === name); return b ? b.cpu_time * { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[b.time_unit] : NaN; };
+  return { calculations: ms('BM_Button/0'), zoom: ms('BM_Button/1'), back: ms('BM_Button/2'), drag: ms('BM_DragStep/0'), key: ms('BM_ScrollBarStep/0') };
+}
 
 const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'] });
-const dpr = Number(opt.dpr);
-const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: dpr });
-
-// The introduction: several loads, the first to warm the server's and browser's caches.
-const firstDrawings = [];
-let page;
-for (let i = 0; i < 6; i++) {
-  if (page) await page.close();
-  page = await context.newPage();
-  await page.goto(opt.url, { waitUntil: 'load' });
-  await page.waitForFunction(() => performance.getEntriesByName('skiafoto-first-drawing').length > 0);
-  if (i > 0) firstDrawings.push(await page.evaluate(() => performance.getEntriesByName('skiafoto-first-drawing')[0].startTime));
+const sites = [['new', opt.url]];
+let oldServer = null;
+if (opt.old) {
+  oldServer = await serve(opt.old);
+  sites.push(['old', oldServer.url]);
 }
-await page.locator('section.window[data-name="eisagogiki"] button').first().click();
-await page.waitForSelector(control(CALCULATIONS));
-
-// CALCULATIONS, 100 times.
-await timeEvents(page, control(CALCULATIONS), 'click');
-for (let i = 0; i < RUNS; i++) await page.locator(control(CALCULATIONS)).click();
-await page.waitForTimeout(300);
-const builds = await timesOf(page);
-
-// The radius thumb dragged to and fro by one step of the bar at a time, every move a new scene.
-const thumb = `${control(AKTINA)} .thumb`;
-await timeEvents(page, thumb, 'pointermove');
-const box = await page.locator(thumb).boundingBox();
-const x = box.x + box.width / 2, y = box.y + box.height / 2;
-await page.mouse.move(x, y);
-await page.mouse.down();
-const values = new Set();
-for (let i = 0; i < RUNS; i++) {
-  await page.mouse.move(x + (i % 20 < 10 ? i % 10 : 10 - (i % 10)) * 2, y);
-  values.add(await page.locator(control(AKTINA)).getAttribute('aria-valuenow'));
+const configs = [[1, 1], [2, 1], [1, 4]];
+const results = {};
+const desktopBefore = desktopFigures();
+for (const [dpr, rate] of configs) {
+  for (let k = 0; k < ROUNDS; k++) {
+    // Old and new take turns, the first of each round alternating.
+    const order = k % 2 ? [...sites].reverse() : sites;
+    for (const [name, url] of order) {
+      const r = await round(browser, url, dpr, rate);
+      const key = `${dpr}:${rate}:${name}`;
+      results[key] = results[key] || {};
+      for (const [action, v] of Object.entries(r)) results[key][action] = [...(results[key][action] || []), ...v];
+    }
+  }
 }
-await page.mouse.up();
-await page.waitForTimeout(300);
-const drags = await timesOf(page);
+const desktopAfter = desktopFigures();
 await browser.close();
+if (oldServer) oldServer.server.close();
 
-// The site as a server sends it compressed: the WebAssembly and the scripts, and all of it.
-const files = readdirSync(opt.site);
-const gz = (f) => gzipSync(readFileSync(path.join(opt.site, f)), { level: 9 }).length;
-const code = files.filter((f) => /\.(wasm|js)$/.test(f)).reduce((s, f) => s + gz(f), 0);
-const all = files.reduce((s, f) => s + gz(f), 0);
-
-console.log(`device pixel ratio ${dpr}, page 1920 × 1080`);
-console.log(`introduction drawn after the page starts loading: median ${ms(median(firstDrawings))} of ${firstDrawings.length}`);
-console.log(`standard build (CALCULATIONS): median ${ms(median(builds.handled))}, to the next frame ${ms(median(builds.framed))} (${builds.handled.length} runs)`);
-console.log(`drag step of the radius thumb: median ${ms(median(drags.handled))}, slowest ${ms(Math.max(...drags.handled))}, to the next frame ${ms(median(drags.framed))} (${drags.handled.length} steps, ${values.size} radii)`);
-console.log(`site compressed: .wasm + scripts ${(code / 1024).toFixed(0)} KB, whole site ${(all / 1024).toFixed(0)} KB`);
+const desktop = Object.fromEntries(Object.keys(desktopBefore).map((k) => [k, median([desktopBefore[k], desktopAfter[k]])]));
+const f = (v) => (Number.isNaN(v) ? '–' : v >= 100 ? v.toFixed(0) : v.toFixed(1));
+const rows = [
+  ['page ready (introduction shown)', 'ready', null],
+  ['CONTINUE to four windows', 'continue', null],
+  ['ZOOM', 'zoom', 'zoom'],
+  ['BACK', 'back', 'back'],
+  ['CALCULATIONS, two coloured sources, Al Haytham', 'calculations', 'calculations'],
+  ['a dragged thumb\'s step (radius)', 'drag', 'drag'],
+  ['an arrow-key step (radius bar)', 'key', 'key'],
+];
+console.log(`Chromium ${browser.version()}, 1920 × 1080, ${ROUNDS} rounds, medians in ms; "to frame" from the event to its frame shown, "work" without the wait for the display's frame${opt.desktop ? '; desktop: bench_scene CPU time' : ''}`);
+for (const [dpr, rate] of configs) {
+  console.log(`\n-- device pixel ratio ${dpr}${rate > 1 ? `, CPU slowed ${rate} ×` : ''}`);
+  console.log(`| action | ${sites.map(([n]) => `${n}: to frame / work`).join(' | ')} | steps missing their frame (${sites.map(([n]) => n).join(' / ')}) |${opt.desktop ? ' desktop | new work ÷ desktop |' : ''}`);
+  for (const [label, action, bench] of rows) {
+    const cells = sites.map(([n]) => {
+      const v = (results[`${dpr}:${rate}:${n}`] || {})[action] || [];
+      if (action === 'ready') return `${f(median(v))}`;
+      return `${f(median(v.map((e) => e.toFrame)))} / ${f(median(v.map((e) => e.work)))}`;
+    });
+    const missed = ['drag', 'key'].includes(action) ? sites.map(([n]) => {
+      const v = results[`${dpr}:${rate}:${n}`][action];
+      return `${v.filter((e) => e.missed).length} of ${v.length}`;
+    }).join(' / ') : '';
+    let tail = '';
+    if (opt.desktop) {
+      const d = bench ? desktop[bench] : NaN;
+      const work = median((results[`${dpr}:${rate}:new`][action] || []).map((e) => e.work));
+      tail = ` ${f(d)} | ${bench ? `${(work / d).toFixed(1)} ×` : '–'} |`;
+    }
+    console.log(`| ${label} | ${cells.join(' | ')} | ${missed} |${tail}`);
+  }
+}
