@@ -359,7 +359,10 @@ export function paintSurface(canvas, surface, fields, dpr) {
   const fr = surface.frame;
   const key = [w, h, dpr, surface.background, fr.left, fr.top, fr.width, fr.height].join(':');
   if (sameAsShown(canvas, surface, fields, key) && !resized) return false;
-  const ctx = canvas.getContext('2d');
+  // Desynchronized: the browser hands on only the canvases drawn on since the last frame; else
+  // (Chromium without a GPU) it copies every canvas of the page at every frame, about 1 ms each
+  // at ratio 2 on this machine, the unchanged windows' too. The pixels are the same.
+  const ctx = canvas.getContext('2d', { desynchronized: true });
   ctx.imageSmoothingEnabled = false;
   const R = new Raster(canvas, ctx, w, h, surface.background, resized);
   const f = surface.frame;
