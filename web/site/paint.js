@@ -295,20 +295,48 @@ function circle(R, cx, cy, rp, pw, c, fill, arc) {
   const inner = Math.max(0, rp - pw / 2), outer = rp + pw / 2;
   const inner2 = inner * inner, outer2 = outer * outer, rp2 = rp * rp;
   const twoPi = 2 * Math.PI;
+  // Along a row, the pixels within a distance of the centre are one run: found from the square
+  // root and settled by the same test a pixel at a time would make, so that the runs are exactly
+  // those pixels.
+  const run = (ey2, limit, strict) => {
+    const inside = (x) => {
+      const ex = x + 0.5 - cx, d2 = ex * ex + ey2;
+      return strict ? d2 < limit : d2 <= limit;
+    };
+    const half = Math.sqrt(Math.max(0, limit - ey2)), mid = cx - 0.5;
+    let lo = Math.max(l, Math.ceil(mid - half)), hi = Math.min(r, Math.floor(mid + half));
+    while (lo > l && inside(lo - 1)) lo--;
+    while (lo <= hi && !inside(lo)) lo++;
+    while (hi < r && inside(hi + 1)) hi++;
+    while (hi >= lo && !inside(hi)) hi--;
+    return lo <= hi ? [lo, hi] : null;
+  };
+  const span = (y, a, z, colour) => {
+    R.px.fill(colour, y * R.w + a, y * R.w + z + 1);
+    const row = (y >> TILE_SHIFT) * R.tw;
+    R.tiles.fill(1, row + (a >> TILE_SHIFT), row + (z >> TILE_SHIFT) + 1);
+  };
   for (let y = t; y <= b; y++) {
-    const ey = y + 0.5 - cy;
-    for (let x = l; x <= r; x++) {
-      const ex = x + 0.5 - cx, d2 = ex * ex + ey * ey;
-      if (fill !== null && !arc && d2 <= rp2) {
-        R.px[y * R.w + x] = fill;
-        R.tiles[(y >> TILE_SHIFT) * R.tw + (x >> TILE_SHIFT)] = 1;
+    const ey = y + 0.5 - cy, ey2 = ey * ey;
+    // The disc first, the ring over it.
+    if (fill !== null && !arc) {
+      const disc = run(ey2, rp2, false);
+      if (disc) span(y, disc[0], disc[1], fill);
+    }
+    const out = run(ey2, outer2, false);
+    if (!out) continue;
+    const hole = run(ey2, inner2, true);
+    const parts = hole ? [[out[0], hole[0] - 1], [hole[1] + 1, out[1]]] : [out];
+    for (const [a, z] of parts) {
+      if (a > z) continue;
+      if (!arc) {
+        span(y, a, z, c);
+        continue;
       }
-      if (d2 >= inner2 && d2 <= outer2) {
-        if (arc) {
-          let a = Math.atan2(-ey, ex) - arc.start;
-          a -= Math.floor(a / twoPi) * twoPi;
-          if (a > arc.span) continue;
-        }
+      for (let x = a; x <= z; x++) {
+        let angle = Math.atan2(-ey, x + 0.5 - cx) - arc.start;
+        angle -= Math.floor(angle / twoPi) * twoPi;
+        if (angle > arc.span) continue;
         R.px[y * R.w + x] = c;
         R.tiles[(y >> TILE_SHIFT) * R.tw + (x >> TILE_SHIFT)] = 1;
       }
