@@ -154,8 +154,10 @@ function render(s) {
   const byStack = s.forms.filter((f) => f.loaded && f.visible).sort((a, b) => a.stackOrder - b.stackOrder);
   for (const f of s.forms) {
     if (!f.loaded) {
-      // A window made ready for CONTINUE that the core did not make.
-      if (shown.has(f.id)) setHidden(shown.get(f.id).el, true);
+      // A window made ready for CONTINUE stays under the introduction while it is shown alone;
+      // after that, the core did not make it.
+      const w = shown.get(f.id);
+      if (w && !(w.prepared && introductionAlone(s))) setHidden(w.el, true);
       continue;
     }
     const w = shown.get(f.id) || makeWindow(f);
@@ -1082,11 +1084,16 @@ function newCore(createSkiafoto) {
 // CONTINUE, and its windows are made and painted under the introduction, which covers them, a
 // window at a time between the user's events. CONTINUE on the page's own core then finds them
 // made and their drawings the same (the core draws the same scene alike), and only shows them.
-// The second core is dropped after that. Any other event first, or a window the introduction
-// would not cover, and the windows are made at CONTINUE as before.
+// The second core is dropped after that. A window the introduction would not cover, or any made
+// after a new page size, is made at CONTINUE as before; one made at another size is painted
+// again there.
+
+// Whether a state shows the introduction and no other window.
+const introductionAlone = (s) => Boolean(s && !s.ended && s.forms[0]?.loaded && s.forms[0].visible
+  && !s.forms.some((f) => f.id !== 0 && f.loaded));
+
 async function prepareContinue(createSkiafoto) {
-  const introduction = () => core && state && !state.ended && state.forms[0]?.loaded && state.forms[0].visible
-    && !state.forms.some((f) => f.id !== 0 && f.loaded);
+  const introduction = () => core && introductionAlone(state);
   const button = shown.get(0)?.el.querySelector('button');
   if (!compiled || !button || !introduction()) return;
   let spare;
@@ -1109,6 +1116,7 @@ async function prepareContinue(createSkiafoto) {
     if (!introduction() || state.screen[0] !== screen[0] || state.screen[1] !== screen[1]) return;
     const w = makeWindow(f);
     w.el.inert = true;
+    w.prepared = true;
     updateWindow(w, f, s, -1);
     // Painted again at CONTINUE only where the page's own core draws otherwise: its drawings are
     // compared, not their serial numbers.
