@@ -791,6 +791,29 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
     </message>
 </context>
 <context>
+    <name>SceneLink</name>
+    <message>
+        <source>The link is cut short or changed: it does not hold a whole scene.</source>
+        <translation>Ο σύνδεσμος είναι κομμένος ή αλλαγμένος: δεν περιέχει ολόκληρη σκηνή.</translation>
+    </message>
+    <message>
+        <source>The link is longer than any scene&apos;s (over %1 characters).</source>
+        <translation>Ο σύνδεσμος είναι μακρύτερος από κάθε σκηνής (πάνω από %1 χαρακτήρες).</translation>
+    </message>
+    <message>
+        <source>The link was made by a newer Skiafoto (format %1; this one reads up to %2): open it there, or update Skiafoto.</source>
+        <translation>Ο σύνδεσμος φτιάχτηκε από νεότερο Skiafoto (μορφή %1· αυτό διαβάζει έως τη %2): ανοίξτε τον εκεί ή ενημερώστε το Skiafoto.</translation>
+    </message>
+    <message>
+        <source>The link holds more than a scene (over %1 bytes).</source>
+        <translation>Ο σύνδεσμος περιέχει περισσότερα από μια σκηνή (πάνω από %1 bytes).</translation>
+    </message>
+    <message>
+        <source>The link names no lesson of this Skiafoto (the lessons are 1 to %1).</source>
+        <translation>Ο σύνδεσμος δεν ονομάζει κανένα μάθημα αυτού του Skiafoto (τα μαθήματα είναι από 1 έως %1).</translation>
+    </message>
+</context>
+<context>
     <name>SceneFile</name>
     <message>
         <source>%1 holds a text in each language: the one in &quot;%2&quot; is not a text.</source>

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Scenes carried in links: any scene file's text, the lessons' with their titles and notes among
+// them, comes back from its link byte for byte, and its link is short; a link cut short,
+// changed, from a newer program or too large is refused with one line and shows nothing; a
+// lesson's link names it, and opening a link shows the scene as opening its file does.
+//
+// Names in this file (transliterated Greek): the scene's fields are the controls they keep:
+//   aktina (radius), megethos (the obstacle), piges2 (TWO sources); apotelesma: the cylindrical
+//   sources' window.
+#include "fixture.h"
+
+#include "handlers/history.h"
+#include "handlers/lessons.h"
+#include "handlers/scenefile.h"
+#include "handlers/scenelink.h"
+#include "handlers/scenes.h"
+
+#include <random>
+
+namespace {
+
+using namespace handlers;
+using coretest::CoreTest;
+
+// A scene of random values within its bars' ends, with a title and a note of random text in
+// English, Greek and signs a file quotes (or none).
+SceneFile randomScene(std::mt19937 &random)
+{
+    const auto pick = [&random](int lowest, int highest) {
+        return lowest + int(random() % unsigned(highest - lowest + 1));
+    };
+    SceneFile file;
+    for (const BarField &f : barFields())
+        file.scene.*f.value = pick(f.lowest, f.highest);
+    file.scene.piges2 = pick(0, 1);
+    file.scene.xromata = pick(0, 1);
+    file.scene.xaitham = pick(0, 1);
+    file.scene.synolikofos = pick(0, 1) == 1;
+    file.scene.zoom = pick(0, 1) == 1;
+    static const char *const pieces[] = {"the shadow ", "η σκιά ", "\"", "\\", "\n", "R = 30 ",
+                                         "ά", "x", "  ", "παρασκιά", "\t", "€"};
+    const auto text = [&] {
+        std::string t;
+        for (int n = pick(0, 60); n > 0; --n)
+            t += pieces[pick(0, int(std::size(pieces)) - 1)];
+        return t;
+    };
+    if (pick(0, 2) > 0) {
+        file.title["en"] = text();
+        file.title["el"] = text();
+        file.note["en"] = text();
+        file.note["el"] = text();
+    }
+    return file;
+}
+
+TEST(SceneLinks, AnySceneAndAnyTextComeBackFromTheLinkByteForByte)
+{
+    std::mt19937 random(20261213);
+    for (int i = 0; i < 300; ++i) {
+        const SceneFile file = randomScene(random);
+        const std::string text = writeSceneFile(file);
+        const std::string link = sceneLinkOf(text);
+        ASSERT_EQ(link.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
+        EXPECT_EQ(sceneLinkOf(text), link) << "one text, one link";
+        const LinkReading r = readSceneLink(link);
+        ASSERT_TRUE(r.ok) << r.error;
+        ASSERT_EQ(r.text, text);
+        const SceneReading back = readSceneFile(r.text);
+        ASSERT_TRUE(back.ok) << back.error;
+        EXPECT_EQ(back.file.scene, file.scene);
+        EXPECT_EQ(back.file.title, file.title);
+        EXPECT_EQ(back.file.note, file.note);
+    }
+    // Bytes of any kind, long runs and texts longer than the copies' reach among them.
+    for (int i = 0; i < 200; ++i) {
+        std::string bytes;
+        const int n = int(random() % 9000);
+        const int kinds = 1 + int(random() % 256);
+        for (int k = 0; k < n; ++k)
+            bytes += char(random() % unsigned(kinds));
+        const LinkReading r = readSceneLink(sceneLinkOf(bytes));
+        ASSERT_TRUE(r.ok) << r.error;
+        ASSERT_EQ(r.text, bytes);
+    }
+}
+
+TEST(SceneLinks, ALinkIsAFewHundredCharactersForAnyScene)
+{
+    std::mt19937 random(7);
+    for (int i = 0; i < 200; ++i) {
+        SceneFile file = randomScene(random);
+        file.title.clear();
+        file.note.clear();
+        EXPECT_LE(sceneLinkOf(writeSceneFile(file)).size(), 160u);
+    }
+    // A lesson's scene with its title and note in both languages, as a scene's link carries it
+    // once changed by a step and back.
+    for (const Lesson &l : lessons()) {
+        const std::size_t n = sceneLinkOf(writeSceneFile(l.file)).size();
+        EXPECT_LE(n, 1700u) << l.name;
+        EXPECT_LT(n, writeSceneFile(l.file).size()) << l.name;
+    }
+}
+
+// What a link says when refused: one line, not empty.
+void expectRefused(const LinkReading &r, const std::string &why)
+{
+    EXPECT_FALSE(r.ok) << why;
+    EXPECT_TRUE(r.text.empty()) << why;
+    EXPECT_FALSE(r.error.empty()) << why;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << why;
+}
+
+TEST(SceneLinks, ALinkCutChangedTooNewOrTooLargeIsRefusedWithOneLine)
+{
+    SceneFile file;
+    file.scene.aktina = 70;
+    file.title["en"] = "Two sources";
+    file.note["el"] = "Η σκιά";
+    const std::string link = sceneLinkOf(writeSceneFile(file));
+    for (std::size_t n = 0; n < link.size(); ++n)
+        expectRefused(readSceneLink(link.substr(0, n)), "cut to " + std::to_string(n));
+    for (std::size_t at = 0; at < link.size(); ++at)
+        for (const char c : {'A', 'z', '-', '_', '7'}) {
+            if (link[at] == c)
+                continue;
+            std::string changed = link;
+            changed[at] = c;
+            expectRefused(readSceneLink(changed), "changed at " + std::to_string(at));
+        }
+    for (const std::string &other : {link + "A", link + "AA", link + "=", "%20" + link, link + " "})
+        expectRefused(readSceneLink(other), other);
+
+    // The version's byte raised: a newer program's link.
+    std::string bytes;
+    ASSERT_TRUE(fromBase64Url(link, bytes));
+    EXPECT_EQ(int(bytes[0]), kSceneLinkVersion);
+    bytes[0] = char(kSceneLinkVersion + 1);
+    const LinkReading newer = readSceneLink(toBase64Url(bytes));
+    expectRefused(newer, "newer");
+    EXPECT_NE(newer.error.find("newer"), std::string::npos) << newer.error;
+
+    // A text longer than any scene said in its header, and the copies that would make it: refused
+    // before it is made.
+    std::string bomb("\x01\x00\x00\x00\x00\xff\xff\x7f", 8);
+    for (int i = 0; i < 4000; ++i)
+        bomb += std::string("\xf0\x00\xff", 3);
+    const LinkReading large = readSceneLink(toBase64Url(bomb));
+    expectRefused(large, "large");
+    EXPECT_NE(large.error.find("more than a scene"), std::string::npos) << large.error;
+    expectRefused(readSceneLink(std::string(kSceneLinkLongest + 1, 'A')), "long");
+}
+
+class SceneLinkOpening : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        forms::eisagogiki().Command1->press(); // CONTINUE
+    }
+};
+
+TEST_F(SceneLinkOpening, ALessonsLinkNamesItAndAChangedScenesLinkCarriesIt)
+{
+    const std::vector<Lesson> all = lessons();
+    ASSERT_GE(all.size(), 4u);
+    const Opening o = openFragment("#lesson=4");
+    EXPECT_TRUE(o.error.empty()) << o.error;
+    EXPECT_EQ(currentScene(), all[3].file.scene);
+    EXPECT_NE(o.said.find(inProgramLanguage(all[3].file.note)), std::string::npos);
+    EXPECT_EQ(sceneFragment(), "lesson=4");
+    EXPECT_EQ(fragmentRefusal("lesson=4"), "");
+
+    forms::apotelesma().aktina->arrow(1);
+    const SceneState changed = currentScene();
+    const std::string fragment = sceneFragment();
+    ASSERT_EQ(fragment.rfind("scene=", 0), 0u) << fragment;
+    resetScene();
+    ASSERT_NE(currentScene(), changed);
+    EXPECT_EQ(fragmentRefusal(fragment), "");
+    const Opening again = openFragment(fragment);
+    EXPECT_TRUE(again.error.empty()) << again.error;
+    EXPECT_EQ(currentScene(), changed);
+    EXPECT_EQ(sceneText(), readSceneLink(fragment.substr(6)).text);
+}
+
+TEST_F(SceneLinkOpening, ALinkRefusedChangesNothingAndSaysWhyInOneLine)
+{
+    forms::apotelesma().megethos->arrow(1);
+    const SceneState before = currentScene();
+    const std::size_t steps = history().steps().size();
+    SceneFile newer;
+    std::string text = writeSceneFile(newer);
+    text.replace(text.find("\"version\": 1"), 12, "\"version\": 2");
+    const std::string good = sceneLinkOf(writeSceneFile(newer));
+    for (const std::string &fragment :
+         {"scene=" + sceneLinkOf(text), "scene=" + good.substr(0, good.size() / 2), std::string("lesson=0"),
+          std::string("lesson=99"), std::string("lesson=2x"), std::string("lesson="),
+          "scene=" + sceneLinkOf("{\"skiafoto\": \"skiafoto-scene\", \"version\": 1, \"aktina\": 1000}"),
+          std::string("scene=")}) {
+        const std::string refusal = fragmentRefusal(fragment);
+        const Opening o = openFragment(fragment);
+        EXPECT_FALSE(o.error.empty()) << fragment;
+        EXPECT_EQ(refusal, o.error) << fragment;
+        EXPECT_EQ(o.error.find('\n'), std::string::npos) << o.error;
+        EXPECT_EQ(currentScene(), before) << fragment;
+        EXPECT_EQ(history().steps().size(), steps) << fragment;
+    }
+    EXPECT_NE(openFragment("scene=" + sceneLinkOf(text)).error.find("newer"), std::string::npos);
+}
+
+} // namespace
