@@ -1002,5 +1002,17 @@ Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sou
         <source>The scene leaves out %1: it takes its start value.</source>
         <translation>Λείπει από τη σκηνή %1: παίρνει την αρχική τιμή.</translation>
     </message>
+    <message>
+        <source>Copy link to this scene</source>
+        <translation>Αντιγραφή συνδέσμου προς αυτή τη σκηνή</translation>
+    </message>
+    <message>
+        <source>Copy this link (Ctrl+C) and send it:</source>
+        <translation>Αντιγράψτε αυτόν τον σύνδεσμο (Ctrl+C) και στείλτε τον:</translation>
+    </message>
+    <message>
+        <source>Cannot open the link: %1</source>
+        <translation>Ο σύνδεσμος δεν ανοίγει: %1</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "handlers/history.h"
 #include "handlers/lessons.h"
 #include "handlers/readout.h"
+#include "handlers/scenelink.h"
 #include "handlers/scenes.h"
 #include "kernel/report.h"
 #include "model/controls.h"
@@ -956,6 +957,38 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_lessons()
 EMSCRIPTEN_KEEPALIVE int skiafoto_open_lesson(int index)
 {
     return g_started && index >= 0 && handlers::openLesson(std::size_t(index));
+}
+
+/// The link's fragment for the scene as it stands (`lesson=N` or `scene=…`, without the `#`);
+/// empty while the scenes are not shown. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_scene_fragment()
+{
+    static std::string text;
+    text = g_started ? handlers::sceneFragment() : std::string();
+    return text.c_str();
+}
+
+/// Opens a link's fragment as `skiafoto FILE` opens a file: CONTINUE, as the user would press it,
+/// then the scene as one step. An empty text when it was shown, else one line that says why
+/// not, and nothing changes (a link refused at the start leaves the introduction). Its title and
+/// note are told among the state's messages.
+EMSCRIPTEN_KEEPALIVE const char *skiafoto_open_fragment(const char *fragment)
+{
+    static std::string error;
+    error.clear();
+    if (!g_started || !fragment || model::programEnded())
+        return error.c_str();
+    error = handlers::fragmentRefusal(fragment);
+    if (!error.empty())
+        return error.c_str();
+    if (!handlers::scenesShown() && forms::isLoaded(FormId::eisagogiki))
+        forms::eisagogiki().Command1->press();
+    const handlers::Opening o = handlers::openFragment(fragment);
+    error = o.error;
+    for (const std::string *told : {&o.missing, &o.said})
+        if (!told->empty())
+            g_desktop.messages.push_back(*told);
+    return error.c_str();
 }
 
 } // extern "C"

@@ -40,6 +40,9 @@ inline constexpr const char *kPageTexts[] = {
     SKIAFOTO_TRANSLATE_NOOP("Page", "Open"),
     SKIAFOTO_TRANSLATE_NOOP("Page", "Cancel"),
     SKIAFOTO_TRANSLATE_NOOP("Scenes", "Cannot open %1: %2"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Copy link to this scene"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Copy this link (Ctrl+C) and send it:"),
+    SKIAFOTO_TRANSLATE_NOOP("Scenes", "Cannot open the link: %1"),
 };
 
 } // namespace web

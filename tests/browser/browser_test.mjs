@@ -886,6 +886,148 @@ async function greek(browser) {
   await page.context().close();
 }
 
+// ---- A scene by link ----
+
+// What a page shows of its scene: every window shown, each control's text, value and state, and
+// each window's drawing (a hash of its pixels); with `valuesOnly`, its controls' values alone.
+async function sceneShown(page, valuesOnly = false) {
+  const windows = await page.evaluate(() => [...document.querySelectorAll('section.window')]
+    .filter((w) => !w.hidden && getComputedStyle(w).display !== 'none')
+    .map((w) => ({
+      name: w.dataset.name,
+      controls: [...w.querySelectorAll('.ctl')].map((c) => [c.dataset.index, c.hidden, c.textContent,
+        c.getAttribute('aria-valuenow'), c.querySelector('input') ? c.querySelector('input').checked : null].join('|')),
+    })));
+  if (valuesOnly) {
+    return JSON.stringify(windows.map((w) => w.controls.map((c) => c.split('|')).filter((c) => c[3] || c[4])
+      .map((c) => `${c[0]}:${c[3]}${c[4]}`)));
+  }
+  for (const w of windows) {
+    if (w.name !== 'eisagogiki') w.drawing = (await surfaceOf(page, w.name)).hash;
+  }
+  return JSON.stringify(windows);
+}
+
+// A page opened at an address in a context of its own; the message it shows at the start, if any,
+// read and closed.
+async function openAt(browser, address, init) {
+  const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: 1 });
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  page.setDefaultTimeout(15000);
+  page.on('pageerror', (e) => check(false, `no error in the page at ${address.slice(0, 80)}: ${e.message}`));
+  await page.goto(address);
+  await page.waitForSelector('#notice', { state: 'hidden' });
+  await page.waitForLoadState('networkidle');
+  let message = '';
+  const dialog = page.locator('dialog.message[open]');
+  if (await dialog.count()) {
+    message = await dialog.first().locator('.text').textContent();
+    await dialog.first().locator('button').click();
+  }
+  return { page, message };
+}
+
+// The introduction alone, as the page starts.
+const startsAsUsual = (page) => page.evaluate(() => {
+  const shownNames = [...document.querySelectorAll('section.window')]
+    .filter((w) => !w.hidden && getComputedStyle(w).display !== 'none' && !w.inert).map((w) => w.dataset.name);
+  return shownNames.join() === 'eisagogiki';
+});
+
+// The window's menu's "Copy link to this scene", by the right button on the cylindrical drawing.
+async function copyLinkByMenu(page) {
+  const scene = await page.locator(`${windowOf('apotelesma')} canvas.surface`).boundingBox();
+  await page.mouse.click(scene.x + scene.width * 0.3, scene.y + scene.height * 0.85, { button: 'right' });
+  await page.locator('.menu [role="menuitem"]', { hasText: 'Copy link to this scene' }).click();
+}
+
+async function sceneLinks(browser) {
+  // A scene made by the mouse, its link copied.
+  const page = await open(browser);
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(opt.url).origin });
+  await page.click(`${windowOf('eisagogiki')} button`);
+  for (const index of [TWO_SOURCES, COLOURED]) await page.click(`${control(index)} input`);
+  const { x, y, box } = await centreOf(page, `${control(AKTINA)} .thumb`);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + 40, y, { steps: 4 });
+  await page.mouse.up();
+  const bar = await page.locator(control(MEGETHOS)).boundingBox();
+  await page.mouse.click(bar.x + bar.width - 20, bar.y + bar.height / 2);
+  check(box.width > 0, 'the radius thumb was dragged');
+  await page.waitForTimeout(300);
+  const made = await sceneShown(page, true);
+  await copyLinkByMenu(page);
+  const link = await page.evaluate(() => navigator.clipboard.readText());
+  const fragment = new URL(link).hash;
+  check(link.startsWith(opt.url.replace(/\/?$/, '')) && /^#scene=[A-Za-z0-9_-]+$/.test(fragment) && link.length < 400,
+    `"Copy link to this scene" copies the page's address with the scene (${link.length} characters)`);
+
+  // The same scene saved and opened as a file on this page, as `skiafoto FILE` opens it (its
+  // labels all written by its bars, its drawing built anew): what the link must show.
+  const canvas = await page.locator(`${windowOf('apotelesma')} canvas.surface`).boundingBox();
+  await page.mouse.click(canvas.x + canvas.width * 0.3, canvas.y + canvas.height * 0.85, { button: 'right' });
+  const saved = await downloaded(page, 'Save scene');
+  await page.mouse.click(canvas.x + canvas.width * 0.3, canvas.y + canvas.height * 0.85, { button: 'right' });
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'),
+    page.locator('.menu [role="menuitem"]', { hasText: 'Open scene' }).click()]);
+  await chooser.setFiles({ name: 'made.skiafoto', mimeType: 'application/json', buffer: saved.bytes });
+  await page.waitForTimeout(500);
+  const fromFile = await sceneShown(page);
+  check(await sceneShown(page, true) === made, 'the scene made by the mouse, saved and opened as a file, keeps its values');
+
+  // Opened in a new page: the same scene, label by label and drawing by drawing.
+  const { page: opened, message } = await openAt(browser, link);
+  const again = await sceneShown(opened);
+  check(await sceneShown(opened, true) === made, 'the link opens the scene made by the mouse, every value');
+  check(again === fromFile, `the link opens the same scene as its file, label by label and drawing by drawing${again === fromFile ? '' : `:\n${fromFile}\n${again}`}`);
+  check(message === '', `a scene without a note opens without a message${message ? `: ${message}` : ''}`);
+  check(await opened.evaluate(() => location.hash === ''), 'the link\'s fragment is taken off the address once read');
+  await opened.context().close();
+
+  // A lesson's link: short, and it opens the lesson with its note.
+  const { readdirSync } = await import('node:fs');
+  const lessonFile = readdirSync(path.join(opt.source, 'lessons')).sort().filter((f) => f.endsWith('.skiafoto'))[3];
+  const lesson = JSON.parse(readFileSync(path.join(opt.source, 'lessons', lessonFile), 'utf8'));
+  const { page: lessonPage, message: note } = await openAt(browser, `${opt.url}#lesson=4`);
+  check(note.includes(lesson.title.en) && note.includes(lesson.note.en), `#lesson=4 opens the fourth lesson with its note: ${note.slice(0, 60)}…`);
+  await lessonPage.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(opt.url).origin });
+  await copyLinkByMenu(lessonPage);
+  const lessonLink = await lessonPage.evaluate(() => navigator.clipboard.readText());
+  check(new URL(lessonLink).hash === '#lesson=4', `the lesson's own link is short: ${lessonLink}`);
+  await lessonPage.context().close();
+
+  // Cut, changed, from a newer program, or not a link at all: refused with a message, and the
+  // page starts as usual; nothing of the link reaches the page as markup.
+  const payload = fragment.slice('#scene='.length);
+  const changed = payload.slice(0, 20) + (payload[20] === 'A' ? 'B' : 'A') + payload.slice(21);
+  const bytes = Buffer.from(payload, 'base64url');
+  bytes[0] = 2;
+  const newer = bytes.toString('base64url');
+  for (const [what, bad, said] of [['cut', payload.slice(0, payload.length - 12), 'cut short or changed'],
+    ['changed', changed, 'cut short or changed'], ['from a newer Skiafoto', newer, 'newer Skiafoto'],
+    ['of markup', encodeURIComponent('<img src=x onerror="document.title=1">'), 'cut short or changed']]) {
+    const { page: refused, message: why } = await openAt(browser, `${opt.url}#scene=${bad}`);
+    check(why.startsWith('Cannot open the link: ') && why.includes(said), `a link ${what} is refused with a message: ${why}`);
+    check(await startsAsUsual(refused), `after a link ${what} the page starts as usual`);
+    check(await refused.evaluate(() => !document.querySelector('img') && document.title !== '1'), `nothing of a link ${what} reaches the page as markup`);
+    await refused.context().close();
+  }
+
+  // Where the page may not write to the clipboard: the link shown selected, to copy by hand.
+  const { page: noClipboard } = await openAt(browser, link, () => {
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText: () => Promise.reject(new Error('not allowed')) } });
+  });
+  await copyLinkByMenu(noClipboard);
+  const hand = await noClipboard.waitForSelector('dialog.link[open] textarea').then((el) => el.evaluate((t) => ({
+    value: t.value, selected: t.selectionStart === 0 && t.selectionEnd === t.value.length, focused: document.activeElement === t,
+  })));
+  check(hand.value === link && hand.selected && hand.focused, 'without the clipboard the link is shown selected to copy by hand');
+  await noClipboard.context().close();
+  await page.context().close();
+}
+
 async function main() {
   const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'], headless: true });
   console.log(`Chromium ${browser.version()}`);
@@ -913,6 +1055,8 @@ async function main() {
     await touch(browser);
     console.log('-- Greek');
     await greek(browser);
+    console.log('-- a scene by link');
+    await sceneLinks(browser);
   } catch (e) {
     check(false, `the page is driven to the end: ${e.stack || e}`);
   }

@@ -9,6 +9,7 @@
 import { paintSurface, cssFont } from './paint.js';
 import { GREEK } from './texts.js';
 import { attachMenu, copyPicture, download, menuOpen, showMenu } from './export.js';
+import { linkAction, openLinkGiven } from './link.js';
 
 // The language: ?lang=el or ?lang=en, else the browser's first choice.
 function chooseLanguage() {
@@ -80,6 +81,9 @@ function bind(Module) {
     },
     lessons: () => JSON.parse(Module.UTF8ToString(Module._skiafoto_lessons())),
     openLesson: c('open_lesson', ['number']),
+    // A link's fragment: the scene's as it stands; opened as a file given at the start ('' when shown, else why not).
+    sceneFragment: () => Module.UTF8ToString(Module._skiafoto_scene_fragment()),
+    openFragment: Module.cwrap('skiafoto_open_fragment', 'string', ['string']),
     // The readout at a point of a drawing (the window's own, control −1, or a picture box), in
     // its logical pixels; '' where there is none.
     readout: (form, control, x, y) => (Module._skiafoto_readout
@@ -548,6 +552,7 @@ function sceneActions() {
     [T('Open scene…'), chooseSceneFile, { keys: 'Ctrl+O' }],
     [T('Save scene…'), saveScene, { keys: 'Ctrl+Shift+S' }],
     [T('Lessons…'), showLessons],
+    linkAction(core, ui),
     [T('Reset'), () => act(() => core.reset())],
   ];
 }
@@ -1149,6 +1154,7 @@ async function main() {
   core.start();
   notice.hidden = true;
   refresh();
+  openLinkGiven(core, act, ui);
   // When the introduction stands drawn, counted from the start of the page's loading.
   performance.mark('skiafoto-first-drawing');
   // After the introduction is shown.
