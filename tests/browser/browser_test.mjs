@@ -886,6 +886,177 @@ async function greek(browser) {
   await page.context().close();
 }
 
+// ---- Offline and installable ----
+
+// The site served from a folder that can be swapped for another at the same address, as a
+// school's server is when a new version is published: a static server with the MIME types the
+// README asks for.
+const MIME = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json' };
+async function swappableSite(root) {
+  const http = await import('node:http');
+  const site = { root };
+  site.server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    let body;
+    try {
+      if (name.includes('..')) throw new Error('outside');
+      body = readFileSync(path.join(site.root, name));
+    } catch {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': MIME[path.extname(name)] || 'application/octet-stream' }).end(body);
+  });
+  await new Promise((resolve) => site.server.listen(0, '127.0.0.1', resolve));
+  site.url = `http://127.0.0.1:${site.server.address().port}/`;
+  return site;
+}
+
+// A copy of the built site as a new build of it would be: one file changed, and the service
+// worker written again for the new set of files by the build's own script.
+async function newBuildOf(from, to) {
+  const { cpSync } = await import('node:fs');
+  const { execFileSync } = await import('node:child_process');
+  cpSync(from, to, { recursive: true });
+  const index = path.join(to, 'index.html');
+  writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="new">\n<title>'));
+  const files = readFileSync(path.join(from, 'sw.js'), 'utf8').match(/^const FILES = \[(.*)\];$/m)[1]
+    .split(',').map((f) => f.trim().replace(/^'|'$/g, ''));
+  execFileSync('python3', [path.join(opt.source, 'web/site/version.py'), path.join(opt.source, 'web/site/sw.js'),
+    path.join(to, 'sw.js'), to, ...files]);
+  return files;
+}
+
+// The page's service worker ready with the whole site kept: the names of the caches.
+const siteKept = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.ready;
+  const sw = await (await fetch(registration.active.scriptURL)).text();
+  const version = sw.match(/const VERSION = '([0-9a-f]+)'/)[1];
+  return { version, caches: await caches.keys() };
+});
+
+// The introduction, CONTINUE, a bar and ZOOM on a page loaded again: the lesson goes on.
+async function lessonGoesOn(page, what) {
+  await page.waitForSelector('#notice', { state: 'hidden' });
+  check(await page.locator(`${windowOf('eisagogiki')} button`).isVisible(), `${what}: the introduction shows`);
+  await page.click(`${windowOf('eisagogiki')} button`);
+  await page.waitForSelector(windowOf('diagrlinear'), { state: 'visible' });
+  const s = await surfaceOf(page, 'apotelesma');
+  check(s.drawn >= MIN_DRAWN_PIXELS, `${what}: CONTINUE shows the cylindrical window with its drawing`);
+  const bar = control(XKENTRO);
+  await page.click(`${bar} .arrow.inc`);
+  check((await page.locator(bar).getAttribute('aria-valuenow')) === '-1', `${what}: a bar's arrow moves it`);
+  check(await drawingChanges(page, 'apotelesma', s.hash), `${what}: the scene follows the bar`);
+  const moved = (await surfaceOf(page, 'apotelesma')).hash;
+  await page.click(control(ZOOM));
+  check(await drawingChanges(page, 'apotelesma', moved), `${what}: ZOOM draws the zoomed scene`);
+}
+
+// Visited once, the page loads and gives a lesson with the network cut; a new build served at
+// the same address afterwards replaces the kept one whole: every file the page gets is the new
+// build's and only its cache is left.
+async function offline(browser) {
+  const { mkdtempSync, rmSync } = await import('node:fs');
+  const os = await import('node:os');
+  const scratch = mkdtempSync(path.join(os.tmpdir(), 'skiafoto-site-'));
+  const { cpSync } = await import('node:fs');
+  const first = path.join(scratch, 'first'), second = path.join(scratch, 'second');
+  cpSync(opt.site, first, { recursive: true });
+  const files = await newBuildOf(opt.site, second);
+  const site = await swappableSite(first);
+  const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: 1 });
+  try {
+    const page = await context.newPage();
+    page.setDefaultTimeout(15000);
+    page.on('pageerror', (e) => check(false, `no error in the page: ${e.message}`));
+    await page.goto(site.url);
+    await page.waitForSelector('#notice', { state: 'hidden' });
+    const kept = await siteKept(page);
+    check(kept.caches.length === 1 && kept.caches[0] === `skiafoto-${kept.version}`,
+      `one visit keeps the site in one cache of its version: ${kept.caches.join(', ')}`);
+    await context.setOffline(true);
+    await page.reload();
+    await lessonGoesOn(page, 'offline');
+    await context.setOffline(false);
+
+    // The new build published; the next visit finds it and is the new build's alone.
+    site.root = second;
+    await page.reload();
+    let now = null;
+    for (let i = 0; i < 100 && !(now && now.build); i++) {
+      await page.waitForTimeout(150);
+      now = await page.evaluate(() => ({ build: Boolean(document.querySelector('meta[name="build"]')) })).catch(() => null);
+    }
+    check(Boolean(now && now.build), 'the next visit after a new build is published shows the new build');
+    await page.waitForLoadState('load');
+    const replaced = await siteKept(page);
+    const got = await page.evaluate(async (names) => {
+      const out = {};
+      for (const name of names) {
+        const bytes = new Uint8Array(await (await fetch(name)).arrayBuffer());
+        let h = 2166136261;
+        for (const b of bytes) h = Math.imul(h ^ b, 16777619) >>> 0;
+        out[name] = h;
+      }
+      return out;
+    }, files);
+    const hashOf = (file) => {
+      let h = 2166136261;
+      for (const b of readFileSync(file)) h = Math.imul(h ^ b, 16777619) >>> 0;
+      return h;
+    };
+    const old = files.filter((name) => got[name] !== hashOf(path.join(second, name)));
+    check(old.length === 0, `every file of the page is the new build's${old.length ? `; not: ${old.join(', ')}` : ''}`);
+    check(replaced.version !== kept.version && replaced.caches.length === 1 && replaced.caches[0] === `skiafoto-${replaced.version}`,
+      `the new build's cache replaces the old one whole: ${replaced.caches.join(', ')}`);
+    await context.setOffline(true);
+    await page.reload();
+    check(await page.locator('meta[name="build"]').count() === 1, 'offline, the page is the new build');
+    await lessonGoesOn(page, 'offline after the new build');
+  } finally {
+    await context.close();
+    site.server.close();
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+// Chromium's own check that the site can be installed as an app (its manifest, icons and
+// service worker), in English and, named in Greek, in Greek: in a profile of its own, as a
+// browser's private window installs nothing.
+async function installable() {
+  const { mkdtempSync, rmSync } = await import('node:fs');
+  const os = await import('node:os');
+  for (const [query, name] of [['', 'Skiafoto: light and shadow'], ['?lang=el', 'Σκιαφώτο: φως και σκιά']]) {
+    const profile = mkdtempSync(path.join(os.tmpdir(), 'skiafoto-profile-'));
+    const context = await chromium.launchPersistentContext(profile, { executablePath: opt.chromium,
+      args: ['--no-sandbox'], headless: true, viewport: SCREEN, deviceScaleFactor: 1 });
+    const page = context.pages()[0] || await context.newPage();
+    page.setDefaultTimeout(15000);
+    page.on('pageerror', (e) => check(false, `no error in the page: ${e.message}`));
+    await page.goto(opt.url + query);
+    await page.waitForSelector('#notice', { state: 'hidden' });
+    await siteKept(page);
+    const cdp = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, `Chromium finds the site${query ? ` with ${query}` : ''} installable${installabilityErrors.length
+      ? `; not: ${installabilityErrors.map((e) => e.errorId).join(', ')}` : ''}`);
+    // The Greek page names its manifest once its language is chosen: Chromium reads it again.
+    let data, errors, manifest = {};
+    for (let i = 0; i < 50 && manifest.name !== name; i++) {
+      if (i) await page.waitForTimeout(100);
+      ({ data, errors } = await cdp.send('Page.getAppManifest'));
+      manifest = JSON.parse(data || '{}');
+    }
+    check(errors.length === 0 && manifest.name === name && manifest.display === 'standalone'
+      && [192, 512].every((size) => manifest.icons.some((i) => i.sizes === `${size}x${size}` && i.type === 'image/png')),
+    `its manifest names it "${manifest.name}", opens it in its own window (${manifest.display}) with icons of 192 and 512 pixels`);
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 // ---- A scene by link ----
 
 // What a page shows of its scene: every window shown, each control's text, value and state, and
@@ -1057,6 +1228,12 @@ async function main() {
     await greek(browser);
     console.log('-- a scene by link');
     await sceneLinks(browser);
+    console.log('-- offline');
+    await offline(browser);
+    console.log('-- installable');
+    await installable();
+    console.log('-- inside another page');
+    await inFrame(browser);
   } catch (e) {
     check(false, `the page is driven to the end: ${e.stack || e}`);
   }
