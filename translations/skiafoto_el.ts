@@ -464,18 +464,22 @@
 <context>
     <name>Main</name>
     <message>
-        <source>Usage: skiafoto [--lang en|el] [--help] [--version] [SCENE.skiafoto]
+        <source>Usage: skiafoto [--lang en|el] [--site URL] [--help] [--version] [SCENE.skiafoto]
 Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sources, an obstacle and a screen.
 
   --lang en|el  speak English or Greek (by default the system&apos;s language, from LANG)
+  --site URL    the address of the browser edition&apos;s site: the menu copies links to
+                the scene there (also SKIAFOTO_SITE)
   -h, --help    print this help and end
   --version     print the program&apos;s version and end
   SCENE         a scene file to open after the introduction
 </source>
-        <translation>Χρήση: skiafoto [--lang en|el] [--help] [--version] [ΣΚΗΝΗ.skiafoto]
+        <translation>Χρήση: skiafoto [--lang en|el] [--site URL] [--help] [--version] [ΣΚΗΝΗ.skiafoto]
 Φως, σκιά και παρασκιά κατά τον Αλ Χάιθαμ: κυλινδρικές και γραμμική φωτεινή πηγή, ένα εμπόδιο και ένα πέτασμα.
 
   --lang en|el  αγγλικά ή ελληνικά (αλλιώς η γλώσσα του συστήματος, από το LANG)
+  --site URL    η διεύθυνση του ιστότοπου της έκδοσης για φυλλομετρητή: το μενού αντιγράφει
+                συνδέσμους προς τη σκηνή εκεί (επίσης SKIAFOTO_SITE)
   -h, --help    τυπώνει αυτή τη βοήθεια και τελειώνει
   --version     τυπώνει την έκδοση του προγράμματος και τελειώνει
   ΣΚΗΝΗ         ένα αρχείο σκηνής που ανοίγει μετά την εισαγωγή

@@ -58,11 +58,13 @@ QString usage()
 {
     return QCoreApplication::translate(
         "Main",
-        "Usage: skiafoto [--lang en|el] [--help] [--version] [SCENE.skiafoto]\n"
+        "Usage: skiafoto [--lang en|el] [--site URL] [--help] [--version] [SCENE.skiafoto]\n"
         "Light, shadow and half-shadow after Al Haytham: cylindrical and linear light sources, "
         "an obstacle and a screen.\n"
         "\n"
         "  --lang en|el  speak English or Greek (by default the system's language, from LANG)\n"
+        "  --site URL    the address of the browser edition's site: the menu copies links to\n"
+        "                the scene there (also SKIAFOTO_SITE)\n"
         "  -h, --help    print this help and end\n"
         "  --version     print the program's version and end\n"
         "  SCENE         a scene file to open after the introduction\n");
@@ -97,6 +99,11 @@ std::optional<int> applyCommandLine(const QStringList &arguments)
     QString language = systemLanguage();
     bool help = false, version = false;
     QString wrong, scene;
+    // The site: the option, else the environment's SKIAFOTO_SITE.
+    QString site = qEnvironmentVariable("SKIAFOTO_SITE");
+    const auto isSite = [](const QString &address) {
+        return address.startsWith(QLatin1String("https://")) || address.startsWith(QLatin1String("http://"));
+    };
     for (qsizetype i = 1; i < arguments.size() && wrong.isEmpty(); ++i) {
         const QString &a = arguments[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -110,6 +117,13 @@ std::optional<int> applyCommandLine(const QStringList &arguments)
                 wrong = a;
         } else if (a.startsWith(QLatin1String("--lang="))) {
             language = a.mid(7);
+        } else if (a == QLatin1String("--site") || a.startsWith(QLatin1String("--site="))) {
+            if (a.size() > 6)
+                site = a.mid(7);
+            else if (i + 1 < arguments.size())
+                site = arguments[++i];
+            if (!isSite(site))
+                wrong = site.isEmpty() ? a : site;
         } else if (!a.startsWith(QLatin1Char('-')) && scene.isEmpty()) {
             scene = a;
         } else {
@@ -138,6 +152,7 @@ std::optional<int> applyCommandLine(const QStringList &arguments)
         return 0;
     }
     setSceneToOpen(scene);
+    setSiteAddress(isSite(site) ? site : QString());
     return std::nullopt;
 }
 

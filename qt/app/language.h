@@ -26,7 +26,8 @@ bool useLanguage(const QString &language);
 
 /// Reads the program's command line (`arguments` as QCoreApplication::arguments() gives them,
 /// the program's name first): `--lang en|el` (or `--lang=el`) chooses the language, otherwise
-/// the system's; `--help` (`-h`) prints the usage in that language, `--version` the program's
+/// the system's; `--site URL` (or SKIAFOTO_SITE) the browser edition's site, an http or https
+/// address, for links to the scene; `--help` (`-h`) prints the usage in that language, `--version` the program's
 /// version. Returns the exit status when the program should end at once (0 after the help or
 /// the version, 2 after a wrong argument, which is reported on the standard error), otherwise
 /// nothing.

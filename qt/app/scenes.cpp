@@ -11,11 +11,13 @@
 #include "handlers/history.h"
 #include "handlers/lessons.h"
 #include "handlers/scenefile.h"
+#include "handlers/scenelink.h"
 #include "handlers/scenes.h"
 #include "platform/dialogplace.h"
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -47,6 +49,8 @@ using forms::FormId;
 OpenFileNameAsker g_openAsker;
 std::function<void(const QString &)> g_noteSink;
 QString g_sceneAtStart;
+// The site's address, where the browser edition is served; empty when the program knows none.
+QString g_site;
 
 QString fileFilter()
 {
@@ -185,6 +189,8 @@ void addSceneActions(QMenu &menu)
     menu.addAction(QCoreApplication::translate("Scenes", "Save scene…"), saveScene)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     menu.addAction(QCoreApplication::translate("Scenes", "Lessons…"), showLessons);
+    if (!g_site.isEmpty())
+        menu.addAction(QCoreApplication::translate("Scenes", "Copy link to this scene"), copyLink);
     menu.addAction(QCoreApplication::translate("Scenes", "Reset"), resetScene);
 }
 
@@ -340,6 +346,32 @@ void setOpenFileNameAsker(OpenFileNameAsker asker)
 void setNoteSink(std::function<void(const QString &)> sink)
 {
     g_noteSink = std::move(sink);
+}
+
+void setSiteAddress(const QString &address)
+{
+    g_site = address;
+}
+
+QString siteAddress()
+{
+    return g_site;
+}
+
+QString sceneLink()
+{
+    const std::string fragment = handlers::sceneFragment();
+    if (g_site.isEmpty() || fragment.empty())
+        return {};
+    // The site's own fragment, if it was given one, gives way to the scene's.
+    return g_site.section(QLatin1Char('#'), 0, 0) + QLatin1Char('#') + QString::fromStdString(fragment);
+}
+
+void copyLink()
+{
+    const QString link = sceneLink();
+    if (!link.isEmpty())
+        QApplication::clipboard()->setText(link);
 }
 
 void setSceneToOpen(const QString &path)

@@ -42,6 +42,16 @@ void setOpenFileNameAsker(OpenFileNameAsker asker);
 /// Where a scene's title and note are told: a message box, or what tests install.
 void setNoteSink(std::function<void(const QString &)> sink);
 
+/// The address of the site where the browser edition is served (`--site URL`): the menu then
+/// has "Copy link to this scene", a link that opens the scene as it stands in the page. Empty
+/// (the start) leaves the item out.
+void setSiteAddress(const QString &address);
+QString siteAddress();
+/// The link to the scene as it stands at the site; empty without a site or the scenes.
+QString sceneLink();
+/// Puts that link on the clipboard.
+void copyLink();
+
 /// Opens the scene file given on the command line, after CONTINUE, when there is one.
 void setSceneToOpen(const QString &path);
 void openSceneGivenAtStart();

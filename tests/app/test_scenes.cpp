@@ -10,17 +10,21 @@
 #include "../cylindrical/fixture.h"
 
 #include "app/export.h"
+#include "app/language.h"
 #include "app/scenes.h"
 #include "handlers/history.h"
 #include "handlers/lessons.h"
 #include "handlers/scenefile.h"
+#include "handlers/scenelink.h"
 #include "handlers/scenes.h"
 #include "platform/form.h"
 #include "support/ordinaryuser.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +248,56 @@ TEST_F(ScenesTest, ASceneSavedOverAFileKeepsItsModeAndAReadOnlyFileIsRefused)
                   QStringList {QStringLiteral("kept.skiafoto")})
             << row.name << ": nothing else is left";
     }
+}
+
+// The menu's "Copy link to this scene": absent while the program knows no site, there with
+// `--site URL`, and the link it copies opens, in the page, the scene as it stands.
+TEST_F(ScenesTest, TheMenuCopiesALinkToTheSceneOnlyWhenTheSiteIsKnown)
+{
+    const auto linkItem = [] {
+        QMenu menu;
+        app::addSceneActions(menu);
+        for (QAction *action : menu.actions())
+            if (action->text() == QStringLiteral("Copy link to this scene"))
+                return action->text();
+        return QString();
+    };
+    const QString site = QStringLiteral("https://school.example/skiafoto/");
+    ASSERT_EQ(app::applyCommandLine({QStringLiteral("skiafoto")}), std::nullopt);
+    EXPECT_TRUE(linkItem().isEmpty()) << "no site, no item";
+    EXPECT_EQ(app::applyCommandLine({QStringLiteral("skiafoto"), QStringLiteral("--site"),
+                                     QStringLiteral("school.example")}),
+              2);
+    EXPECT_EQ(app::applyCommandLine({QStringLiteral("skiafoto"), QStringLiteral("--site")}), 2);
+    ASSERT_EQ(app::applyCommandLine({QStringLiteral("skiafoto"), QStringLiteral("--site"), site}),
+              std::nullopt);
+    EXPECT_FALSE(linkItem().isEmpty());
+
+    a().piges2->toggle();
+    a().aktina->arrow(1);
+    const SceneState made = handlers::currentScene();
+    QApplication::clipboard()->clear();
+    {
+        QMenu menu;
+        app::addSceneActions(menu);
+        for (QAction *action : menu.actions())
+            if (action->text() == QStringLiteral("Copy link to this scene"))
+                action->trigger();
+    }
+    const QString link = QApplication::clipboard()->text();
+    ASSERT_TRUE(link.startsWith(site + QStringLiteral("#scene="))) << link.toStdString();
+    EXPECT_LE(link.size(), site.size() + 200);
+    const handlers::LinkReading r
+        = handlers::readSceneLink(link.mid(site.size() + 7).toStdString());
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.text, handlers::sceneText());
+    const handlers::SceneReading back = handlers::readSceneFile(r.text);
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(back.file.scene, made);
+
+    ASSERT_EQ(app::applyCommandLine({QStringLiteral("skiafoto"), QStringLiteral("--lang=en")}),
+              std::nullopt);
+    EXPECT_TRUE(linkItem().isEmpty()) << "the site forgotten";
 }
 
 } // namespace

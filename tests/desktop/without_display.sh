@@ -37,11 +37,11 @@ answers() {
   fi
 }
 
-usage='Usage: skiafoto [--lang en|el] [--help] [--version] [SCENE.skiafoto]'
+usage='Usage: skiafoto [--lang en|el] [--site URL] [--help] [--version] [SCENE.skiafoto]'
 answers "$usage" --help
 answers "$usage" -h
 answers "$usage" --lang en --help
-answers 'Χρήση: skiafoto [--lang en|el] [--help] [--version] [ΣΚΗΝΗ.skiafoto]' --lang el --help
+answers 'Χρήση: skiafoto [--lang en|el] [--site URL] [--help] [--version] [ΣΚΗΝΗ.skiafoto]' --lang el --help
 answers "skiafoto $version" --version
 
 if [ $failures -gt 0 ]; then
