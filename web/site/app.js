@@ -170,7 +170,10 @@ function render(s) {
   // A window wholly under the ones above it takes neither the pointer nor the keys.
   for (const f of byStack) {
     const above = byStack.filter((g) => g.stackOrder > f.stackOrder);
-    shown.get(f.id).el.inert = covered(f.outer, above.map((g) => g.outer));
+    // Set only when it changes: set again, even to the same, it has the browser work out the
+    // styles of the whole window anew, at every step of a drag.
+    const inert = covered(f.outer, above.map((g) => g.outer));
+    if (shown.get(f.id).el.inert !== inert) shown.get(f.id).el.inert = inert;
   }
   keepFocus(s);
   for (const m of s.messages) showMessage(m);
