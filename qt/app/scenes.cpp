@@ -188,9 +188,9 @@ void addSceneActions(QMenu &menu)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menu.addAction(QCoreApplication::translate("Scenes", "Save scene…"), saveScene)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    menu.addAction(QCoreApplication::translate("Scenes", "Lessons…"), showLessons);
     if (!g_site.isEmpty())
         menu.addAction(QCoreApplication::translate("Scenes", "Copy link to this scene"), copyLink);
+    menu.addAction(QCoreApplication::translate("Scenes", "Lessons…"), showLessons);
     menu.addAction(QCoreApplication::translate("Scenes", "Reset"), resetScene);
 }
 

@@ -554,8 +554,8 @@ function sceneActions() {
     null,
     [T('Open scene…'), chooseSceneFile, { keys: 'Ctrl+O' }],
     [T('Save scene…'), saveScene, { keys: 'Ctrl+Shift+S' }],
-    [T('Lessons…'), showLessons],
     linkAction(core, ui),
+    [T('Lessons…'), showLessons],
     [T('Reset'), () => act(() => core.reset())],
   ];
 }
