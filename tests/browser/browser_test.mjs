@@ -725,7 +725,7 @@ async function touch(browser) {
   await page.locator('.menu').waitFor({ timeout: 5000 }).catch(() => {});
   await finger('touchEnd', graph.x, graph.y);
   const heading = await page.locator('.menu .heading').textContent().catch(() => '');
-  const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy|CSV/ }).count();
+  const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy picture|CSV/ }).count();
   check(/^y = /.test(heading) && items === 4, `a finger held on the graph gives its menu under the readout: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
   await context.close();
 }
