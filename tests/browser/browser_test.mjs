@@ -1199,6 +1199,60 @@ async function sceneLinks(browser) {
   await page.context().close();
 }
 
+// ---- Inside another page ----
+
+// The page in an <iframe> of another site's page, as a school's learning platform shows it: it
+// stays in its frame, CONTINUE and a bar work by the mouse, and the keys reach the page and stay
+// there.
+async function inFrame(browser) {
+  const http = await import('node:http');
+  const parent = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Lesson</title></head><body>
+<h1>Light and shadow</h1><input id="answer">
+<iframe src="${opt.url}" title="Skiafoto" width="1280" height="720" style="border: 0"
+        allow="clipboard-write; fullscreen"></iframe></body></html>`;
+  const server = http.createServer((req, res) => {
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(parent);
+  });
+  await new Promise((resolve) => server.listen(0, 'localhost', resolve));
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, deviceScaleFactor: 1 });
+  try {
+    const top = await context.newPage();
+    top.setDefaultTimeout(15000);
+    top.on('pageerror', (e) => check(false, `no error in the page: ${e.message}`));
+    const keysInParent = [];
+    const home = `http://localhost:${server.address().port}/`;
+    await top.goto(home);
+    await top.evaluate(() => { window.keysSeen = []; document.addEventListener('keydown', (e) => window.keysSeen.push(e.key)); });
+    const frame = top.frameLocator('iframe');
+    await frame.locator('#notice').waitFor({ state: 'hidden' });
+    await frame.locator(`${windowOf('eisagogiki')} button`).click();
+    await frame.locator(windowOf('diagrlinear')).waitFor({ state: 'visible' });
+    check(top.url() === home, 'inside a frame, the page stays in its frame and leaves the page around it alone');
+    const bar = frame.locator(control(XKENTRO));
+    await frame.locator(`${control(XKENTRO)} .arrow.inc`).click();
+    check((await bar.getAttribute('aria-valuenow')) === '-1', 'inside a frame, a bar\'s arrow moves it');
+    // The keys: the focus on the bar after its click, Right arrow steps it on.
+    await top.keyboard.press('ArrowRight');
+    check((await bar.getAttribute('aria-valuenow')) === '-2', `inside a frame, the keys reach the page: ${await bar.getAttribute('aria-valuenow')}`);
+    await frame.locator(control(ZOOM)).click();
+    const zoomed = async () => {
+      const box = await frame.locator(windowOf('apotelesma')).boundingBox();
+      return box.width === 1280 && box.height === 720;
+    };
+    check(await zoomed(), 'inside a frame, ZOOM gives the scene the whole frame');
+    await top.keyboard.press('Escape');
+    await top.waitForTimeout(200);
+    check(!(await zoomed()), 'inside a frame, Escape brings the standard view back');
+    const inFrameFocus = await top.evaluate(() => document.activeElement?.tagName);
+    keysInParent.push(...await top.evaluate(() => window.keysSeen));
+    check(inFrameFocus === 'IFRAME' && keysInParent.length === 0,
+      `inside a frame, the focus and the keys stay in the frame (${inFrameFocus}, ${keysInParent.length} keys in the page around it)`);
+  } finally {
+    await context.close();
+    server.close();
+  }
+}
+
 async function main() {
   const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'], headless: true });
   console.log(`Chromium ${browser.version()}`);
