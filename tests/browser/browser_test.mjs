@@ -1253,6 +1253,102 @@ async function inFrame(browser) {
   }
 }
 
+// ---- Phones and upright tablets ----
+
+// A phone (390 × 844) and an upright tablet (768 × 1024), by finger: the introduction whole
+// across the page, then one window at a time over the whole width with a switcher that reaches
+// all four, no sideways scrolling, a finger dragging a thumb moves the scene, a finger held on
+// the graph gives the readout and the menu, and ZOOM gives the scene the whole page.
+async function phonesAndTablets(browser) {
+  for (const size of [{ width: 390, height: 844 }, { width: 768, height: 1024 }]) {
+    const what = `at ${size.width} × ${size.height}`;
+    const context = await browser.newContext({ viewport: size, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    page.setDefaultTimeout(15000);
+    page.on('pageerror', (e) => check(false, `no error in the page: ${e.message}`));
+    await page.goto(opt.url);
+    await page.waitForSelector('#notice', { state: 'hidden' });
+    const sideways = () => page.evaluate(() => document.scrollingElement.scrollWidth - window.innerWidth);
+    const button = await centreOf(page, `${windowOf('eisagogiki')} button`);
+    check(button.box.x >= 0 && button.box.x + button.box.width <= size.width && await sideways() <= 0,
+      `${what}, the introduction lies across the page with CONTINUE on it, nothing sideways`);
+    await page.touchscreen.tap(button.x, button.y);
+    await page.waitForSelector(`.switcher button >> nth=3`, { state: 'visible' });
+    // The windows the finger can reach: those that show their drawing's middle.
+    const reachable = () => page.evaluate((names) => names.filter((name) => {
+      const el = document.querySelector(`section.window[data-name="${name}"]`);
+      if (!el || el.hidden || el.inert) return false;
+      const r = el.getBoundingClientRect();
+      const x = r.left + r.width / 2, y = r.top + r.height / 2;
+      return x >= 0 && x < innerWidth && y >= 0 && y < innerHeight && document.elementFromPoint(x, y)?.closest('section') === el
+        && r.left === 0 && r.width === innerWidth;
+    }), FOUR_WINDOWS);
+    const first = await reachable();
+    check(first.join() === 'apotelesma', `${what}, CONTINUE shows one window over the whole width: ${first.join(', ')}`);
+    const reached = [];
+    for (let i = 0; i < 4; i++) {
+      const b = await centreOf(page, `.switcher button >> nth=${i}`);
+      await page.touchscreen.tap(b.x, b.y);
+      const now = await reachable();
+      if (now.length === 1) reached.push(now[0]);
+    }
+    check(FOUR_WINDOWS.every((w) => reached.includes(w)) && reached.length === 4,
+      `${what}, the switcher reaches all four windows, one at a time: ${reached.join(', ')}`);
+    check(await sideways() <= 0, `${what}, no sideways scrolling`);
+
+    const cdp = await context.newCDPSession(page);
+    const finger = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+    const tapSwitcher = async (name) => {
+      const b = await centreOf(page, `.switcher button[data-name="${name}"]`);
+      await finger('touchStart', b.x, b.y);
+      await finger('touchEnd', b.x, b.y);
+      await page.waitForFunction((sel) => {
+        const el = document.querySelector(sel);
+        return !el.inert && el.getBoundingClientRect().left === 0;
+      }, windowOf(name));
+    };
+    await tapSwitcher('apotelesma');
+    const bar = control(AKTINA);
+    const start = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+    const before = await surfaceOf(page, 'apotelesma');
+    const { x, y } = await centreOf(page, `${bar} .thumb`);
+    await finger('touchStart', x, y);
+    for (let dx = 5; dx <= 30; dx += 5) await finger('touchMove', x + dx, y);
+    check(await drawingChanges(page, 'apotelesma', before.hash), `${what}, the scene follows a finger dragging the radius thumb`);
+    await finger('touchEnd', x + 30, y);
+    const after = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+    check(after > start, `${what}, the finger leaves the radius larger (${start} → ${after})`);
+
+    // Held still on the graph: its menu, under the readout there.
+    await tapSwitcher('grafiki');
+    const graph = await centreOf(page, GRAPH_PICTURE);
+    await finger('touchStart', graph.x, graph.y);
+    await page.locator('.menu').waitFor({ timeout: 5000 }).catch(() => {});
+    await finger('touchEnd', graph.x, graph.y);
+    const heading = await page.locator('.menu .heading').textContent().catch(() => '');
+    const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy picture|CSV/ }).count();
+    check(/^y = /.test(heading) && items === 4, `${what}, a finger held on the graph gives the readout and the menu: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
+    await page.keyboard.press('Escape');
+
+    await tapSwitcher('apotelesma');
+    const zoom = await centreOf(page, control(ZOOM));
+    await page.touchscreen.tap(zoom.x, zoom.y);
+    const whole = await page.waitForFunction(([sel, w, h]) => {
+      const r = document.querySelector(sel).getBoundingClientRect();
+      return r.left === 0 && r.top === 0 && r.width === w && r.height === h;
+    }, [windowOf('apotelesma'), size.width, size.height], { timeout: 5000 }).then(() => true, () => false);
+    check(whole && !(await page.locator('.switcher').isVisible()), `${what}, ZOOM gives the scene the whole page`);
+    check(await sideways() <= 0, `${what}, no sideways scrolling in the zoom view`);
+    const back = await centreOf(page, control(BACK));
+    await page.touchscreen.tap(back.x, back.y);
+    await page.waitForSelector('.switcher', { state: 'visible' });
+    check((await reachable()).join() === 'apotelesma', `${what}, BACK brings one window over the whole width and the switcher back`);
+    await shoot(page, `phone-${size.width}x${size.height}`);
+    await context.close();
+  }
+}
+
 async function main() {
   const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'], headless: true });
   console.log(`Chromium ${browser.version()}`);
@@ -1286,6 +1382,8 @@ async function main() {
     await offline(browser);
     console.log('-- installable');
     await installable();
+    console.log('-- phones and upright tablets');
+    await phonesAndTablets(browser);
     console.log('-- inside another page');
     await inFrame(browser);
   } catch (e) {

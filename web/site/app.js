@@ -9,6 +9,7 @@
 import { paintSurface, cssFont } from './paint.js';
 import { GREEK } from './texts.js';
 import { attachMenu, copyPicture, download, menuOpen, showMenu } from './export.js';
+import { arrange, isNarrow, screenFor } from './narrow.js';
 import { linkAction, openLinkGiven } from './link.js';
 
 // The language: ?lang=el or ?lang=en, else the browser's first choice.
@@ -121,7 +122,8 @@ function bind(Module) {
   };
 }
 
-const screenSize = () => [document.documentElement.clientWidth, document.documentElement.clientHeight];
+// The screen the core lays the windows out on: the page, or on a narrow page four of it (narrow.js).
+const screenSize = () => screenFor(document.documentElement.clientWidth, document.documentElement.clientHeight, state);
 
 // Runs one user event on the core and shows what it left.
 function act(fn) {
@@ -176,6 +178,15 @@ function render(s) {
     if (shown.get(f.id).el.inert !== inert) shown.get(f.id).el.inert = inert;
   }
   keepFocus(s);
+  arrange(s, shown);
+  // A narrow page gives the zoom view the page, the four windows four pages.
+  if (isNarrow()) {
+    setTimeout(() => {
+      const [width, height] = screenSize();
+      if (state && !state.ended && (width !== state.screen[0] || height !== state.screen[1]))
+        act(() => core.resize(width, height));
+    });
+  }
   for (const m of s.messages) showMessage(m);
   describeSoon();
 }
