@@ -7,7 +7,10 @@
 // CSV, a window's picture with its picture box in it, an SVG whose lines lie on the canvas's
 // pixels; a screen reader finds names, descriptions and bars' ranges; the keyboard alone reaches
 // every window's drawing and menu; the zoom view fills a page of a new size; menus stay whole
-// on small pages; ?lang=el speaks Greek, the page's own texts too; the page loads without an
+// on small pages; ?lang=el speaks Greek, the page's own texts too; visited once, the page gives
+// a lesson with the network cut, and a new build published replaces the kept one whole; Chromium
+// finds it installable; a phone and an upright tablet show one window at a time, by finger;
+// inside another site's frame the mouse and the keys work; the page loads without an
 // error in its console; and the cylindrical window's drawing after CALCULATIONS is the desktop
 // program's picture of the same scene (tests/golden/).
 //   node browser_test.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
