@@ -3,12 +3,8 @@
 // comparison with a light sensor. The cylindrical scene and the linear scene of the program,
 // with the kernel's measures as columns; rows are written as they are computed.
 //
-// Names in this file (transliterated Greek):
-//   fotometriko   φωτομετρικό     "photometric": the light at a screen point past the obstacle
-//   logosgonion   λόγος γωνιών    "ratio of angles": the visible fraction of the facing arc
-//   kataskevi     κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
-//   logos         λόγος           "ratio": the field of the construction that holds φ/θ
-//   grammiki      γραμμική        "linear": the light fraction of the linear source
+// Names in this file (transliterated Greek): none defined; the columns are the measures of
+// kernel::lightAt, which kernel/pointlight.h glosses.
 #include "scene.h"
 
 #include "kernel/places.h"

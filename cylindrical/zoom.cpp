@@ -6,8 +6,7 @@
 #include "scene_parts.h"
 
 #include "forms/forms.h"
-#include "kernel/angles.h"
-#include "kernel/lightvalues.h"
+#include "kernel/pointlight.h"
 #include "kernel/places.h"
 #include "model/format.h"
 
@@ -42,13 +41,17 @@ void greyDisc(const Scene &s)
     a.circle(s.x, s.y, s.R, a.foreColor());
 }
 
-// Al Haytham's ratio of angles at the examined point; under his method rescaled by d0/d, the
-// build's own value, which differs on purpose from the position handler's A·d/d0.
-double valueAtPoint(double cx, double cy, const Scene &s, bool haitham)
+// The ratio of angles at the examined point from the source numbered k; under Al Haytham's
+// method rescaled by d0/d, the build's own value, which differs on purpose from the position
+// handler's A·d/d0.
+double valueAtPoint(const Scene &s, std::size_t k, bool haitham)
 {
-    if (!haitham)
-        return kernel::logosgonion(kScreenX, s.py, cx, cy, s.R, kObstacleX, s.m);
-    return kernel::ratioOverDistanceRatio(kScreenX, s.py, cx, cy, s.R, kObstacleX, s.m);
+    kernel::CylindricalScene scene;
+    scene.r = s.R;
+    scene.m = s.m;
+    scene.sources = {{s.x, s.y}, {s.x2, s.y2}};
+    const kernel::PointLight light = kernel::lightAt(scene, k, s.py);
+    return haitham ? light.arcOverDistance : light.arc;
 }
 
 } // namespace
@@ -71,9 +74,9 @@ void megenthysi()
     obstacle(s);
 
     const bool haitham = a.xaitham->value() == 1;
-    double v = valueAtPoint(s.x, s.y, s, haitham);
+    double v = valueAtPoint(s, 0, haitham);
     if (s.two)
-        v = (v + valueAtPoint(s.x2, s.y2, s, haitham)) / 2;
+        v = (v + valueAtPoint(s, 1, haitham)) / 2;
     model::printAt(a, kScreenX, s.py, model::format(v, "0.00"));
 
     forms::grafiki().eikona->pset(0, kFrameHalf * ky, kRed);

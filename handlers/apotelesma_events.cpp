@@ -6,7 +6,7 @@
 #include "cylindrical/scene_parts.h"
 #include "cylindrical/zoom.h"
 #include "forms/forms.h"
-#include "kernel/lightvalues.h"
+#include "kernel/pointlight.h"
 #include "kernel/places.h"
 #include "model/desktop.h"
 #include "model/format.h"
@@ -216,7 +216,6 @@ void thesiy_Change()
     auto &f = a();
     const double R = f.aktina->value();
     model::setControlLeft(*f.thesiy, cylindrical::kExaminedPointBarX);
-    const double xo = kernel::kObstacleX;
     const double m = f.megethos->value();
 
     redraw();
@@ -229,22 +228,15 @@ void thesiy_Change()
 
     // The relative photometric light, or under Al Haytham's method the ratio of angles times
     // d/d0 (not the zoom build's d0/d).
-    const auto relative = [&](double cx, double cy) {
-        return kernel::relativePhotometric(px, py, cx, cy, R, xo, m);
+    kernel::CylindricalScene scene;
+    scene.r = R;
+    scene.m = m;
+    scene.sources = {{x, y}, {x2, y2}};
+    const auto value = [&](std::size_t k) {
+        const kernel::PointLight light = kernel::lightAt(scene, k, py);
+        return f.xaitham->value() == 1 ? light.arcTimesDistance : light.relative;
     };
-    const auto haitham = [&](double cx, double cy) {
-        return kernel::ratioTimesDistanceRatio(px, py, cx, cy, R, xo, m);
-    };
-    double v;
-    if (f.piges2->value() == 1) {
-        v = (relative(x, y) + relative(x2, y2)) / 2;
-        if (f.xaitham->value() == 1)
-            v = (haitham(x, y) + haitham(x2, y2)) / 2;
-    } else {
-        v = relative(x, y);
-        if (f.xaitham->value() == 1)
-            v = haitham(x, y);
-    }
+    const double v = f.piges2->value() == 1 ? (value(0) + value(1)) / 2 : value(0);
     model::printAt(f, px, py, format(v, "0.00"));
 }
 

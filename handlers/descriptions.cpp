@@ -185,14 +185,14 @@ std::string describeCylindricalScene()
 {
     const kernel::CylindricalScene scene = shownCylindricalScene();
     std::vector<std::string> parts;
+    const std::vector<kernel::Zones> sceneZones = kernel::cylindricalSceneZones(scene);
     for (std::size_t i = 0; i < scene.sources.size(); ++i) {
         const kernel::SourceCentre &c = scene.sources[i];
         const std::string which = scene.sources.size() > 1
             ? (i == 0 ? translate("Accessibility", "First source")
                       : translate("Accessibility", "Second source"))
             : translate("Accessibility", "Source");
-        const kernel::Zones zones = kernel::cylindricalZones(
-            c.cx, c.cy, scene.r, kernel::kObstacleX, scene.m, kernel::kScreenX);
+        const kernel::Zones &zones = sceneZones[i];
         parts.push_back(
             which
             + model::fill(
@@ -228,7 +228,7 @@ std::string describeGraph()
 std::string describeLinearScene()
 {
     const kernel::LinearScene s = shownLinearScene();
-    const kernel::Zones zones = kernel::linearZones(s.s, s.h, -s.h, s.p, s.L);
+    const kernel::Zones zones = kernel::linearSceneZones(s);
     std::string full = translate("Accessibility", "no full shadow");
     for (const kernel::ZoneInterval &z : zones)
         if (z.zone == kernel::Zone::FullShadow)

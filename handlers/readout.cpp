@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The readout where the pointer rests.
 //
-// Names in this file (transliterated Greek): none defined; it builds on
-//   fotometriko    φωτομετρικό     "photometric": the light at a screen point past the obstacle
-//   logosgonion    λόγος γωνιών    "ratio of angles": the visible fraction of the facing arc
-//   kataskevi      κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
-//   grammiki       γραμμική        "linear": the light fraction of the linear source
+// Names in this file (transliterated Greek): none defined; it shows the record of
+// kernel::lightAt, whose measures kernel/pointlight.h glosses, and builds on
 //   apotelesma     αποτέλεσμα      "result": the cylindrical-sources window
 //   grafiki/eikona γραφική/εικόνα  the graph window and its picture box
 //   diagrlinear                    the linear source's diagram window
 #include "readout.h"
 
 #include "cylindrical/scene_parts.h"
-#include "kernel/angles.h"
-#include "kernel/lightvalues.h"
-#include "kernel/linear.h"
-#include "kernel/tangents.h"
+#include "kernel/pointlight.h"
 #include "model/desktop.h"
 #include "model/format.h"
 
@@ -140,21 +134,19 @@ std::string cylindricalReadout(const kernel::CylindricalScene &scene, bool haith
     bool reachesObstacle = false;
     for (std::size_t k = 0; k < scene.sources.size(); ++k) {
         const kernel::SourceCentre &s = scene.sources[k];
-        const double r = scene.r, m = scene.m;
+        const kernel::PointLight light = kernel::lightAt(scene, k, y, zones[k]);
         const std::string name = two
             ? model::fill(translate("Readout", "Source %1"), {std::to_string(k + 1)})
             : translate("Readout", "Source");
-        lines.push_back(name + ": " + zoneWord(kernel::zoneAt(zones[k], y)));
+        lines.push_back(name + ": " + zoneWord(light.zone));
         lines.push_back(translate("Readout", "  relative photometric light ")
-                        + number(kernel::relativePhotometric(xs, y, s.cx, s.cy, r, xo, m)));
-        const double arc = kernel::logosgonion(xs, y, s.cx, s.cy, r, xo, m);
+                        + number(light.relative));
         lines.push_back(translate("Readout", "  light by the ratio of angles at the centre ")
-                        + number(arc));
-        lines.push_back(translate("Readout", "  Al Haytham's ratio φ/θ ")
-                        + number(kernel::kataskevi(s.cx, s.cy, r, xs, y, xo, m).logos));
-        bandSum += haitham ? kernel::ratioTimesDistanceRatio(xs, y, s.cx, s.cy, r, xo, m) : arc;
+                        + number(light.arc));
+        lines.push_back(translate("Readout", "  Al Haytham's ratio φ/θ ") + number(light.ratio));
+        bandSum += haitham ? light.arcTimesDistance : light.arc;
         lines.push_back("  " + zonesInWords(zones[k]));
-        reachesObstacle = reachesObstacle || s.cx + r >= xo;
+        reachesObstacle = reachesObstacle || s.cx + scene.r >= xo;
     }
     if (two)
         lines.push_back(translate("Readout", "Mean of the two sources, as the band shows it: ")
@@ -169,13 +161,12 @@ std::string cylindricalReadout(const kernel::CylindricalScene &scene, bool haith
 
 std::string linearReadout(const kernel::LinearScene &scene, double y)
 {
-    const kernel::Zones zones = kernel::linearSceneZones(scene);
+    const kernel::LinearPointLight light = kernel::lightAt(scene, y);
     std::vector<std::string> lines;
     lines.push_back("y = " + number(y));
-    lines.push_back(translate("Readout", "Fraction of the source seen ")
-                    + number(kernel::grammiki(scene.s, y, scene.h, -scene.h, scene.p, scene.L)));
-    lines.push_back(translate("Readout", "Zone: ") + zoneWord(kernel::zoneAt(zones, y)));
-    lines.push_back(zonesInWords(zones));
+    lines.push_back(translate("Readout", "Fraction of the source seen ") + number(light.fraction));
+    lines.push_back(translate("Readout", "Zone: ") + zoneWord(light.zone));
+    lines.push_back(zonesInWords(kernel::linearSceneZones(scene)));
     return model::joined(lines, "\n");
 }
 

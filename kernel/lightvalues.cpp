@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The light values shown at a screen point, from the photometric light and the ratio of angles.
 //
-// Names in this file (transliterated Greek): none defined; it builds on
-//   fotometriko   φωτομετρικό    "photometric": the light at a screen point past the obstacle
-//   logosgonion   λόγος γωνιών   "ratio of angles": the visible fraction of the facing arc
+// Names in this file (transliterated Greek): none defined; it builds on the measures glossed in
+// kernel/pointlight.h, and
 //   apostasi      απόσταση       "distance" between two points
 #include "kernel/lightvalues.h"
 
@@ -22,20 +21,6 @@ namespace {
 double fraction(double value)
 {
     return std::clamp(value, 0.0, 1.0);
-}
-
-// The ratio of angles A at the screen point and the distances from the source's centre to the
-// point (d) and to the foot point level with the centre (d0): what both rescalings read.
-struct RatioAndDistances
-{
-    double A, d, d0;
-};
-
-RatioAndDistances ratioAndDistances(double px, double py, double cx, double cy, double r, double xo,
-                                    double h)
-{
-    return {logosgonion(px, py, cx, cy, r, xo, h), apostasi(px, py, cx, cy),
-            apostasi(px, cy, cx, cy)};
 }
 
 } // namespace
@@ -73,13 +58,18 @@ double ratioTimesDistanceRatio(double px, double py, double cx, double cy, doubl
     return timesDistanceRatio(logosgonion(px, py, cx, cy, r, xo, h), px, py, cx, cy);
 }
 
-double ratioOverDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
-                              double h)
+double overDistanceRatio(double A, double px, double py, double cx, double cy)
 {
-    const auto [A, d, d0] = ratioAndDistances(px, py, cx, cy, r, xo, h);
+    const double d = apostasi(px, py, cx, cy), d0 = apostasi(px, cy, cx, cy);
     if (!(d > 0))
         return 0;
     return fraction(A * d0 / d);
+}
+
+double ratioOverDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
+                              double h)
+{
+    return overDistanceRatio(logosgonion(px, py, cx, cy, r, xo, h), px, py, cx, cy);
 }
 
 } // namespace kernel

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The light values that the views and the command line show at a screen point, each one a
 // fraction of light in [0, 1]: the relative photometric light, and the ratio of angles rescaled
-// by the distance in the two ways the views use. Every caller takes them from here.
+// by the distance in the two ways the views use. A point of a scene takes them, with the other
+// measures, from `lightAt` (kernel/pointlight.h); the drawings' curves call them directly.
 //
-// Names in this file (transliterated Greek): none defined; it builds on
-//   fotometriko   φωτομετρικό    "photometric": the light at a screen point past the obstacle
-//   logosgonion   λόγος γωνιών   "ratio of angles": the visible fraction of the facing arc
+// Names in this file (transliterated Greek): none defined; it builds on the measures glossed
+// in kernel/pointlight.h.
 #pragma once
 
 namespace kernel {
@@ -57,5 +57,9 @@ double timesDistanceRatio(double A, double px, double py, double cx, double cy);
 /// next move, does not fall at all. Both agree at the foot point.
 double ratioOverDistanceRatio(double px, double py, double cx, double cy, double r, double xo,
                               double h);
+
+/// `ratioOverDistanceRatio` with the ratio of angles A at P given (`logosgonion` of the same
+/// arguments), for a caller that has it already: the same value, bit for bit.
+double overDistanceRatio(double A, double px, double py, double cx, double cy);
 
 } // namespace kernel

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV text of the light along a screen and of the shadow zones.
 //
-// Names in this file (transliterated Greek): none defined; it builds on
-//   fotometriko   φωτομετρικό     "photometric": the light at a screen point past the obstacle
-//   logosgonion   λόγος γωνιών    "ratio of angles": the visible fraction of the facing arc
-//   kataskevi     κατασκευή       "construction": Al Haytham's ratio φ/θ at a screen point
-//   grammiki      γραμμική        "linear": the light fraction of the linear source
+// Names in this file (transliterated Greek): none defined; every row is `lightAt`'s record,
+// whose measures kernel/pointlight.h glosses.
 #include "kernel/profiletext.h"
 
-#include "kernel/angles.h"
-#include "kernel/lightvalues.h"
-#include "kernel/linear.h"
-#include "kernel/photometry.h"
-#include "kernel/tangents.h"
+#include "kernel/pointlight.h"
 
 #include <cstdio>
 
@@ -38,20 +31,15 @@ std::string cylindricalHeader(std::size_t sources)
 
 std::string cylindricalRow(const CylindricalScene &scene, double y)
 {
-    constexpr double xs = kScreenX;
-    constexpr double xo = kObstacleX;
     std::string text = csvNumber(y);
     double relativeSum = 0;
     double arcSum = 0;
-    for (const SourceCentre &s : scene.sources) {
-        const double photometric = fotometriko(xs, y, s.cx, s.cy, scene.r, xo, scene.m);
-        const double relative = relativePhotometric(xs, y, s.cx, s.cy, scene.r, xo, scene.m);
-        const double arc = logosgonion(xs, y, s.cx, s.cy, scene.r, xo, scene.m);
-        const double ratio = kataskevi(s.cx, s.cy, scene.r, xs, y, xo, scene.m).logos;
-        relativeSum += relative;
-        arcSum += arc;
-        text += ',' + csvNumber(photometric) + ',' + csvNumber(relative) + ',' + csvNumber(arc)
-            + ',' + csvNumber(ratio);
+    for (std::size_t k = 0; k < scene.sources.size(); ++k) {
+        const PointLight light = lightAt(scene, k, y);
+        relativeSum += light.relative;
+        arcSum += light.arc;
+        text += ',' + csvNumber(light.photometric) + ',' + csvNumber(light.relative) + ','
+            + csvNumber(light.arc) + ',' + csvNumber(light.ratio);
     }
     if (scene.sources.size() == 2)
         text += ',' + csvNumber(relativeSum / 2) + ',' + csvNumber(arcSum / 2);
@@ -65,8 +53,7 @@ std::string linearHeader()
 
 std::string linearRow(const LinearScene &scene, double y)
 {
-    return csvNumber(y) + ',' + csvNumber(grammiki(scene.s, y, scene.h, -scene.h, scene.p, scene.L))
-        + '\n';
+    return csvNumber(y) + ',' + csvNumber(lightAt(scene, y).fraction) + '\n';
 }
 
 std::string zonesHeader()

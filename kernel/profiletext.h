@@ -48,13 +48,13 @@ std::string csvNumber(double value);
 /// "y,photometric_1,relative_1,arc_1,ratio_1" and so on for each source, with
 /// ",relative_mean,arc_mean" for two; ends with a newline.
 std::string cylindricalHeader(std::size_t sources);
-/// The row at height y: y, then per source fotometriko, relativePhotometric, logosgonion and
-/// kataskevi's ratio, then the two means for two sources; ends with a newline.
+/// The row at height y: y, then per source `lightAt`'s photometric, relative, arc and ratio,
+/// then the means of relative and arc for two sources; ends with a newline.
 std::string cylindricalRow(const CylindricalScene &scene, double y);
 
 /// "y,fraction" and a newline.
 std::string linearHeader();
-/// y and grammiki at y; ends with a newline.
+/// y and `lightAt`'s fraction at y; ends with a newline.
 std::string linearRow(const LinearScene &scene, double y);
 
 /// "source,zone,from,to,width" and a newline.

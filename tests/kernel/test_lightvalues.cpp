@@ -3,17 +3,22 @@
 // ratio of angles times and over the distance ratio, against the brute-force model of the seen
 // arc; named cases where the geometry gives the value outright; every value a fraction in
 // [0, 1], also far outside the program's ranges; and radii so small beside the distance that
-// the source's points round onto its centre, where the light tends to a point source's.
+// the source's points round onto its centre, where the light tends to a point source's; and the
+// record of every measure at a point of a scene, field by field the kernel's own functions.
 //
 // Names in this file (transliterated Greek):
 //   fotometriko   φωτομετρικό    "photometric": the light at a screen point past the obstacle
 //   logosgonion   λόγος γωνιών   "ratio of angles": the visible fraction of the facing arc
 //   kataskevi     κατασκευή      "construction": Al Haytham's ratio φ/θ at a screen point
+//   grammiki      γραμμική       "linear": the light fraction of the linear source
 #include "kernel/lightvalues.h"
 
 #include "kernel/angles.h"
+#include "kernel/linear.h"
 #include "kernel/photometry.h"
+#include "kernel/pointlight.h"
 #include "kernel/tangents.h"
+#include "kernel/zones.h"
 
 #include "brute_force.h"
 #include "recording.h"
@@ -23,6 +28,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
+#include <string>
 
 using namespace kernel;
 using testing_support::RecordingScope;
@@ -200,4 +207,103 @@ TEST(LightValues, TinyRadiiGiveThePointSourceLimit)
             << r;
     }
     EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(PointLight, EachFieldIsItsOwnMeasureBitForBit)
+{
+    // Scenes of one and two sources, an obstacle of no size and a tall one, heights through
+    // full light, half-shadow and full shadow: each field is exactly what its kernel function
+    // gives for the point, so that the readout, the rows and the zoom view print the same.
+    struct Row
+    {
+        const char *name;
+        CylindricalScene scene;
+    };
+    const Row rows[] = {
+        {"the program's first scene", CylindricalScene {}},
+        {"a small source, a tall obstacle", {10, {{-20, 15}}, 80}},
+        {"no obstacle", {40, {{30, -60}}, 0}},
+        {"two sources apart", {25, {{0, 70}, {0, -90}}, 45}},
+        {"two sources, the second's above", {100, {{-30, -100}, {-30, 100}}, 30}},
+    };
+    RecordingScope recording;
+    std::set<Zone> zonesMet;
+    for (const Row &row : rows) {
+        const CylindricalScene &scene = row.scene;
+        for (std::size_t k = 0; k < scene.sources.size(); ++k) {
+            const double cx = scene.sources[k].cx, cy = scene.sources[k].cy, r = scene.r;
+            const double m = scene.m;
+            const Zones zones = cylindricalZones(cx, cy, r, 100, m, 200);
+            for (double y = -300; y <= 300; y += 12.5) {
+                SCOPED_TRACE(std::string(row.name) + ", source " + std::to_string(k)
+                             + ", y = " + std::to_string(y));
+                const PointLight light = lightAt(scene, k, y);
+                EXPECT_EQ(light.photometric, fotometriko(200, y, cx, cy, r, 100, m));
+                EXPECT_EQ(light.relative, relativePhotometric(200, y, cx, cy, r, 100, m));
+                EXPECT_EQ(light.arc, logosgonion(200, y, cx, cy, r, 100, m));
+                EXPECT_EQ(light.ratio, kataskevi(cx, cy, r, 200, y, 100, m).logos);
+                EXPECT_EQ(light.arcTimesDistance,
+                          ratioTimesDistanceRatio(200, y, cx, cy, r, 100, m));
+                EXPECT_EQ(light.arcOverDistance,
+                          ratioOverDistanceRatio(200, y, cx, cy, r, 100, m));
+                EXPECT_EQ(light.zone, zoneAt(zones, y));
+                const PointLight given = lightAt(scene, k, y, zones);
+                EXPECT_EQ(given.photometric, light.photometric);
+                EXPECT_EQ(given.relative, light.relative);
+                EXPECT_EQ(given.arc, light.arc);
+                EXPECT_EQ(given.ratio, light.ratio);
+                EXPECT_EQ(given.arcTimesDistance, light.arcTimesDistance);
+                EXPECT_EQ(given.arcOverDistance, light.arcOverDistance);
+                EXPECT_EQ(given.zone, light.zone);
+                zonesMet.insert(light.zone);
+            }
+        }
+    }
+    // The table reaches every zone, so a zone taken from the wrong place cannot pass unseen.
+    EXPECT_EQ(zonesMet.size(), 3u);
+    EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(PointLight, ASourceOutOfRangeIsDarkAndLit)
+{
+    // No source numbered 1 in a scene of one: the record as declared, every measure 0.
+    RecordingScope recording;
+    for (const PointLight &light :
+         {lightAt(CylindricalScene {}, 1, 0), lightAt(CylindricalScene {}, 7, 10, Zones {})}) {
+        EXPECT_EQ(light.photometric, 0);
+        EXPECT_EQ(light.relative, 0);
+        EXPECT_EQ(light.arc, 0);
+        EXPECT_EQ(light.ratio, 0);
+        EXPECT_EQ(light.arcTimesDistance, 0);
+        EXPECT_EQ(light.arcOverDistance, 0);
+        EXPECT_EQ(light.zone, Zone::FullLight);
+    }
+    EXPECT_TRUE(recording.messages().empty());
+}
+
+TEST(PointLight, TheLinearScenesFractionAndZone)
+{
+    struct Row
+    {
+        const char *name;
+        LinearScene scene;
+    };
+    const Row rows[] = {
+        {"the program's scene", LinearScene {}},
+        {"a near obstacle, a long source", {-60, -10, 5, 40}},
+        {"a far screen, a tall obstacle", {-100, -50, 30, 10}},
+    };
+    std::set<Zone> zonesMet;
+    for (const Row &row : rows) {
+        const LinearScene &s = row.scene;
+        const Zones zones = linearZones(s.s, s.h, -s.h, s.p, s.L);
+        for (double y = -60; y <= 60; y += 2.5) {
+            SCOPED_TRACE(std::string(row.name) + ", y = " + std::to_string(y));
+            const LinearPointLight light = lightAt(s, y);
+            EXPECT_EQ(light.fraction, grammiki(s.s, y, s.h, -s.h, s.p, s.L));
+            EXPECT_EQ(light.zone, zoneAt(zones, y));
+            zonesMet.insert(light.zone);
+        }
+    }
+    EXPECT_EQ(zonesMet.size(), 3u);
 }
