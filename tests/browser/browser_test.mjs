@@ -984,9 +984,10 @@ async function offline(browser) {
     await lessonGoesOn(page, 'offline');
     await context.setOffline(false);
 
-    // The new build published; the next visit finds it and is the new build's alone.
+    // The new build published; the next visit, by a lesson's link, finds it and is the new
+    // build's alone, the lesson opened by it.
     site.root = second;
-    await page.reload();
+    await page.goto(`${site.url}?lang=en#lesson=4`);
     let now = null;
     for (let i = 0; i < 100 && !(now && now.build); i++) {
       await page.waitForTimeout(150);
@@ -994,6 +995,11 @@ async function offline(browser) {
     }
     check(Boolean(now && now.build), 'the next visit after a new build is published shows the new build');
     await page.waitForLoadState('load');
+    const twoSources = `${windowOf('apotelesma')} .ctl[data-index="${TWO_SOURCES}"] input`;
+    const opened = await page.waitForFunction((sel) => document.querySelector(sel)?.checked, twoSources, { timeout: 5000 })
+      .then(() => true, () => false);
+    check(opened, 'the new build opens the lesson of the link the visit came by');
+    await page.keyboard.press('Escape');
     const replaced = await siteKept(page);
     const got = await page.evaluate(async (names) => {
       const out = {};
