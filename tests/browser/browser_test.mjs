@@ -1264,12 +1264,12 @@ async function inFrame(browser) {
 
 // ---- Phones and upright tablets ----
 
-// A phone (390 × 844) and an upright tablet (768 × 1024), by finger: the introduction whole
+// A phone (390 × 844, and held sideways, 844 × 390) and an upright tablet (768 × 1024), by finger: the introduction whole
 // across the page, then one window at a time over the whole width with a switcher that reaches
 // all four, no sideways scrolling, a finger dragging a thumb moves the scene, a finger held on
 // the graph gives the readout and the menu, and ZOOM gives the scene the whole page.
 async function phonesAndTablets(browser) {
-  for (const size of [{ width: 390, height: 844 }, { width: 768, height: 1024 }]) {
+  for (const size of [{ width: 390, height: 844 }, { width: 768, height: 1024 }, { width: 844, height: 390 }]) {
     const what = `at ${size.width} × ${size.height}`;
     const context = await browser.newContext({ viewport: size, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
     const page = await context.newPage();
