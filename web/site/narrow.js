@@ -3,13 +3,13 @@
 // quarters can use, or taller than wide, the core is given a screen of twice the page's width and
 // twice its height above the switcher, so that each window's quarter is as large as the page; one
 // window at a time is shown over the whole width, and a bar at the bottom switches between the
-// four. The
-// introduction, on that screen of four pages, is shown at half its size, whole on the page; the
-// zoom view is given the page itself. At a wide page none of this is done.
+// four. The introduction, on that screen of four pages, is shown at half its size, whole on the
+// page; the zoom view is given the page itself. At a wide page none of this is done.
 
 // Narrower than this, a quarter is too narrow for a window's controls and drawing (a window
 // needs about 400 pixels), lower than this too short; an upright page is narrow too.
-const narrowQuery = window.matchMedia('(max-width: 799.98px), (max-height: 499.98px), (orientation: portrait)');
+const narrowQuery = window.matchMedia(
+  '(max-width: 799.98px), (max-height: 499.98px), (orientation: portrait)');
 // The switcher's height: a finger's width and some.
 const SWITCHER = 48;
 

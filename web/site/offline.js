@@ -37,7 +37,8 @@ async function keepSite() {
     // Loaded again at the address it was opened at: a scene's link, whose fragment the page takes
     // off once read, opens its scene in the new version too.
     const opened = performance.getEntriesByType('navigation')[0]?.name;
-    if (opened && new URL(opened).origin === location.origin) history.replaceState(history.state, '', opened);
+    if (opened && new URL(opened).origin === location.origin)
+      history.replaceState(history.state, '', opened);
     location.reload();
   });
   registration.addEventListener('updatefound', () => {

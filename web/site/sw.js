@@ -40,7 +40,8 @@ self.addEventListener('install', (event) => {
       return response;
     }));
     const bodies = await Promise.all(responses.map((r) => r.clone().arrayBuffer()));
-    if (await versionOf(bodies) !== VERSION) throw new Error('the site changed while it was fetched');
+    if (await versionOf(bodies) !== VERSION)
+      throw new Error('the site changed while it was fetched');
     await caches.delete(CACHE);
     const cache = await caches.open(CACHE);
     await Promise.all(FILES.map((name, i) => cache.put(name, responses[i])));
