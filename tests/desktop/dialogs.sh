@@ -29,12 +29,18 @@ chmod 700 "$scratch"
 export HOME=$scratch XDG_RUNTIME_DIR=$scratch
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 pids=()
+manager_group=""
 stop_all() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null
     wait "${pids[i]}" 2>/dev/null
   done
   pids=()
+  if [ -n "$manager_group" ]; then
+    kill -- "-$manager_group" 2>/dev/null
+    wait "$manager_group" 2>/dev/null
+    manager_group=""
+  fi
 }
 trap 'stop_all; rm -rf "$scratch"' EXIT
 
@@ -116,8 +122,10 @@ run_row() {
   manager=$1 size=$2
   start_x_server "$scratch" "$size" || { echo "SKIP: Xvfb does not start here"; exit 77; }
   pids+=("$x_server")
-  $manager >"$scratch/manager.log" 2>&1 &
-  pids+=($!)
+  # In a process group of its own, ended whole: a window manager started with a session bus of
+  # its own (xfwm4) leaves the bus's daemons behind otherwise.
+  setsid $manager >"$scratch/manager.log" 2>&1 &
+  manager_group=$!
   ewmh() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
   until_ok 100 ewmh || { fail "$manager did not start"; return; }
   # A window manager with a task bar sets the work area once the bar is up.
