@@ -46,31 +46,11 @@ trap 'stop_all; rm -rf "$scratch"' EXIT
 
 failures=0
 rows=0
-fail() {
-  echo "FAIL ($manager, $size): $*"
-  failures=$((failures + 1))
-}
 
-until_ok() {
-  local tries=$1 t
-  shift
-  for ((t = 0; t < tries; t++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
-hex() { printf '0x%x' "$1"; }
-named() {
-  local w
-  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-  [ -n "$w" ] && hex "$w"
-}
 shown() { [ -n "$(named "$1")" ]; }
 gone() { [ -z "$(named "$1")" ]; }
 focused() { [ "$(hex "$(xdotool getwindowfocus 2>/dev/null)")" = "$cylindrical" ]; }
-title_of() { xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
 
 # The outer frame of a window: x y width height.
 outer() {

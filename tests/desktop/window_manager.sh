@@ -49,36 +49,14 @@ cleanup() {
 trap cleanup EXIT
 
 failures=0
-fail() {
-  echo "FAIL ($manager, $size): $*"
-  failures=$((failures + 1))
-}
 
-# until <tries of 0.1 s> <command...>: runs the command until it succeeds.
-until_ok() {
-  local tries=$1 t
-  shift
-  for ((t = 0; t < tries; t++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
-title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
 stacking() { xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/,//g'; }
 active() { xprop -root -notype _NET_ACTIVE_WINDOW | sed 's/^.*# //'; }
 count_clients() { [ "$(stacking | wc -w)" -eq "$1" ]; }
 ewmh() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # A window manager without the freedesktop hints is up once it has made its first windows.
 wm_running() { ewmh || [ "$(xwininfo -root -children | awk '/children/ {print $1}')" -gt 0 ] 2>/dev/null; }
-hex() { printf '0x%x' "$1"; }
-# The visible window of a title, empty when there is none.
-named() {
-  local w
-  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-  [ -n "$w" ] && hex "$w"
-}
 # The child of the root that holds a window: the window manager's frame around it, or the
 # window itself when nothing frames it.
 toplevel_of() {

@@ -40,3 +40,31 @@ start_x_server() {
   done
   return 1
 }
+
+# Shared by the scripts that check the program's windows under window managers.
+
+# fail <message>: counts a failure of the row under test ($manager, $size).
+fail() {
+  echo "FAIL ($manager, $size): $*"
+  failures=$((failures + 1))
+}
+
+# until_ok <tries of 0.1 s> <command...>: runs the command until it succeeds.
+until_ok() {
+  local tries=$1 t
+  shift
+  for ((t = 0; t < tries; t++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+hex() { printf '0x%x' "$1"; }
+# The visible window of a title, empty when there is none.
+named() {
+  local w
+  w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+  [ -n "$w" ] && hex "$w"
+}
+title_of() { xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
