@@ -72,4 +72,21 @@ protected:
     std::uint64_t nonFiniteBefore = 0;
 };
 
+/// The core past the introduction: CONTINUE pressed, the four windows shown; the program's
+/// language given back to English afterwards.
+class ContinuedTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        forms::eisagogiki().Command1->press(); // CONTINUE
+    }
+    void TearDown() override
+    {
+        model::setTranslator(nullptr);
+        CoreTest::TearDown();
+    }
+};
+
 } // namespace coretest

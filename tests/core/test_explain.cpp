@@ -76,15 +76,9 @@ double endingNumber(const std::string &line)
     return std::stod(tail);
 }
 
-class Explained : public CoreTest
+class Explained : public coretest::ContinuedTest
 {
 protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        forms::eisagogiki().Command1->press(); // CONTINUE
-    }
-
     // The pixel of a surface where a user point lies.
     static model::PointF pixelOf(const model::Surface &s, double x, double y)
     {

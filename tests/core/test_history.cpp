@@ -38,15 +38,7 @@ namespace {
 using namespace handlers;
 using coretest::CoreTest;
 
-class History : public CoreTest
-{
-protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        forms::eisagogiki().Command1->press(); // CONTINUE: the first step is the start scene
-    }
-};
+using History = coretest::ContinuedTest;
 
 TEST_F(History, AChangeAfterAnUndoLeavesNothingToRedoAndUndoesToTheSceneBeforeIt)
 {

@@ -977,20 +977,9 @@ const std::map<std::string, std::string> &texts(const Lesson &l, In in)
     return in == In::Title ? l.file.title : l.file.note;
 }
 
-class LessonNotes : public CoreTest
+class LessonNotes : public coretest::ContinuedTest
 {
 protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        forms::eisagogiki().Command1->press(); // CONTINUE
-    }
-    void TearDown() override
-    {
-        model::setTranslator(nullptr);
-        CoreTest::TearDown();
-    }
-
     static std::optional<std::size_t> indexOf(const std::string &prefix)
     {
         const std::vector<Lesson> all = lessons();

@@ -121,15 +121,9 @@ TEST(SceneFiles, AValueLeftOutTakesItsStartValueAndTheReadingSaysSo)
     EXPECT_TRUE(readSceneFile(without("aktina")).ok);
 }
 
-class Lessons : public CoreTest
+class Lessons : public coretest::ContinuedTest
 {
 protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        forms::eisagogiki().Command1->press(); // CONTINUE
-    }
-
     // Opens a lesson as the menu does; its scene as shown.
     static SceneState open(const Lesson &lesson)
     {

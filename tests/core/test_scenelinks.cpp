@@ -153,15 +153,7 @@ TEST(SceneLinks, ALinkCutChangedTooNewOrTooLargeIsRefusedWithOneLine)
     expectRefused(readSceneLink(std::string(kSceneLinkLongest + 1, 'A')), "long");
 }
 
-class SceneLinkOpening : public CoreTest
-{
-protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        forms::eisagogiki().Command1->press(); // CONTINUE
-    }
-};
+using SceneLinkOpening = coretest::ContinuedTest;
 
 TEST_F(SceneLinkOpening, ALessonsLinkNamesItAndAChangedScenesLinkCarriesIt)
 {

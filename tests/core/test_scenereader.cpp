@@ -391,20 +391,7 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> m_texts;
 };
 
-class ScenesOpened : public coretest::CoreTest
-{
-protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        forms::eisagogiki().Command1->press(); // CONTINUE
-    }
-    void TearDown() override
-    {
-        model::setTranslator(nullptr);
-        CoreTest::TearDown();
-    }
-};
+using ScenesOpened = coretest::ContinuedTest;
 
 TEST_F(ScenesOpened, WhatAFileLeavesOutIsToldInTheSingularOrThePlural)
 {
