@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A scene carried in a link. The bytes: the link's version, the FNV-1a sum of the text (4 bytes,
 // high first), the text's length (7 bits a byte, low first, the high bit saying more follow),
-// then tokens until the text is whole: a byte below 0x80 is a run of that many plus one bytes
-// as they stand; a byte from 0x80 is a copy of earlier text, its length in bits 4–6 (3 to 9, or
-// 7 for 10 plus the next byte) and its distance back, less one, in bits 0–3 and the next byte
-// (1 to 4096). Earlier text starts with kWords, so that a scene's usual words are copies from
-// the first byte on. Both ends are one greedy choice, so a text has exactly one link.
+// then the text in the version's own way.
 //
-// Names in this file: the scene file's fields in kWords (see scenestate.h).
+// Version 2, made today: the text as literal bytes and copies of earlier text, where earlier text
+// starts with kSceneLinkWords (the lessons and a scene file's frame), so that a lesson's note is
+// one copy; the choices and bytes are range coded, each by a probability that learns as it goes
+// (a literal by the byte before it, learnt over the words first, so that an English or Greek note
+// costs a few bits a letter). The coder's last bytes are the value with the most zero bits that
+// ends it, its zero bytes left off, so that a text has exactly one link and a changed last byte
+// is seen.
+//
+// Version 1, still read: after the length, tokens until the text is whole: a byte below 0x80 is
+// a run of that many plus one bytes as they stand; a byte from 0x80 is a copy of earlier text,
+// its length in bits 4–6 (3 to 9, or 7 for 10 plus the next byte) and its distance back, less
+// one, in bits 0–3 and the next byte (1 to 4096); earlier text starts with kWordsVersion1.
+//
+// Names in this file: the scene file's fields in kWordsVersion1 (see scenestate.h).
 #include "scenelink.h"
 
 #include "lessons.h"
@@ -18,19 +27,23 @@
 #include "model/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace handlers {
+
+extern const std::string_view kSceneLinkWords; // scenelink_words.cpp
 
 namespace {
 
 using model::translate;
 
-// Part of the link's format: links made with these words read only with them. A scene file's
-// frame with its fields in their order and a few words of the lessons' notes, the frame last,
-// nearest to the text.
-constexpr std::string_view kWords
+// Part of version 1's format: a scene file's frame with its fields in their order and a few words
+// of the lessons' notes, the frame last, nearest to the text.
+constexpr std::string_view kWordsVersion1
     = " the source the shadow the half-shadow the obstacle the screen "
       "η πηγή η σκιά η παρασκιά το εμπόδιο το πέτασμα "
       "{\n  \"skiafoto\": \"skiafoto-scene\",\n  \"version\": 1,\n"
@@ -41,8 +54,6 @@ constexpr std::string_view kWords
       "  \"thesiempodio\": 15,\n  \"diastasiemp\": 10,\n  \"diastasipigis\": 15,\n"
       "  \"piges2\": false,\n  \"xromata\": false,\n  \"xaitham\": false,\n"
       "  \"light\": \"total\"\n}\n";
-
-constexpr std::size_t kWindow = 4096, kShortest = 3, kLongest = 10 + 255;
 
 std::uint32_t fnv1a(std::string_view text)
 {
@@ -104,10 +115,232 @@ bool fromBase64Url(std::string_view text, std::string &bytes)
     return (bits & ((1u << held) - 1u)) == 0;
 }
 
-std::string sceneLinkOf(std::string_view text)
+namespace {
+
+// ---- Version 2 ----
+
+// A probability that the next bit is 0, in 1/2048ths, moved a sixteenth of the way towards
+// each bit seen.
+using Chance = std::uint16_t;
+constexpr unsigned kChanceBits = 11, kLearn = 4;
+constexpr Chance kEven = 1u << (kChanceBits - 1);
+constexpr std::uint32_t kTop = 1u << 24;
+
+// The shortest copy, the length's three ranges (3, 5 and 8 bits) and so the longest copy.
+constexpr std::size_t kShortest = 2, kLongest = kShortest + 8 + 32 + 255;
+
+template <std::size_t N> std::array<Chance, N> even()
+{
+    std::array<Chance, N> a;
+    a.fill(kEven);
+    return a;
+}
+
+// What the coder has learnt. A state is the kinds (literal 0, copy 1) of the last two tokens.
+struct Chances
+{
+    std::vector<Chance> literal = std::vector<Chance>(256 * 256, kEven); // by the byte before
+    std::array<Chance, 4> copy = even<4>(), repeat = even<4>();
+    std::array<Chance, 2> longer = even<2>();
+    std::array<Chance, 8> shortLength = even<8>();
+    std::array<Chance, 32> middleLength = even<32>();
+    std::array<Chance, 256> longLength = even<256>();
+    std::array<Chance, 32> bitsOfDistance = even<32>();
+};
+
+void learn(Chance &c, unsigned bit)
+{
+    if (bit)
+        c = Chance(c - (c >> kLearn));
+    else
+        c = Chance(c + (((1u << kChanceBits) - c) >> kLearn));
+}
+
+// The coders share the token's coding below: each takes a bit and gives the bit, the writer the
+// one it is given, the reader the one it reads; the learner only learns.
+struct Learner
+{
+    unsigned bit(Chance &c, unsigned b)
+    {
+        learn(c, b);
+        return b;
+    }
+};
+
+struct Writer
+{
+    std::uint64_t low = 0;
+    std::uint32_t range = 0xFFFFFFFFu;
+    std::uint8_t pending = 0;
+    std::size_t pendingCount = 1;
+    std::string out;
+
+    unsigned bit(Chance &c, unsigned b)
+    {
+        const std::uint32_t bound = (range >> kChanceBits) * c;
+        if (b) {
+            low += bound;
+            range -= bound;
+        } else {
+            range = bound;
+        }
+        learn(c, b);
+        while (range < kTop) {
+            range <<= 8;
+            shift();
+        }
+        return b;
+    }
+    // The top byte of low out, held back while a carry may still reach it.
+    void shift()
+    {
+        if (std::uint32_t(low) < 0xFF000000u || (low >> 32) != 0) {
+            const std::uint8_t carry = std::uint8_t(low >> 32);
+            for (std::uint8_t b = pending; pendingCount > 0; --pendingCount, b = 0xFF)
+                out += char(std::uint8_t(b + carry));
+            pending = std::uint8_t(low >> 24);
+        }
+        ++pendingCount;
+        low = (low & 0x00FFFFFFu) << 8;
+    }
+    std::string finish()
+    {
+        low = lastValue(low, range);
+        for (int i = 0; i < 5; ++i)
+            shift();
+        // The first byte is always 0; the zero bytes at the end the reader takes as read.
+        std::string bytes = out.substr(1);
+        while (!bytes.empty() && bytes.back() == 0)
+            bytes.pop_back();
+        return bytes;
+    }
+    // The value in [low, low + range) with the most zero bits at its end: the fewest bytes.
+    static std::uint64_t lastValue(std::uint64_t low, std::uint32_t range)
+    {
+        for (int zeros = 32;; --zeros) {
+            const std::uint64_t mask = (std::uint64_t(1) << zeros) - 1;
+            const std::uint64_t value = (low + mask) & ~mask;
+            if (value < low + range)
+                return value;
+        }
+    }
+};
+
+struct Reader
+{
+    std::string_view in;
+    std::size_t at = 0;
+    std::uint32_t range = 0xFFFFFFFFu, code = 0, low = 0;
+
+    explicit Reader(std::string_view bytes)
+        : in(bytes)
+    {
+        for (int i = 0; i < 4; ++i)
+            code = (code << 8) | next();
+    }
+    std::uint32_t next() { return at < in.size() ? std::uint8_t(in[at++]) : (++at, 0u); }
+    unsigned bit(Chance &c, unsigned)
+    {
+        const std::uint32_t bound = (range >> kChanceBits) * c;
+        const unsigned b = code >= bound;
+        if (b) {
+            code -= bound;
+            range -= bound;
+            low += bound;
+        } else {
+            range = bound;
+        }
+        learn(c, b);
+        while (range < kTop) {
+            range <<= 8;
+            low <<= 8;
+            code = (code << 8) | next();
+        }
+        return b;
+    }
+    // Whether the bytes ended as the writer ends them: no byte left over, none of zero at the
+    // end, the last value the writer's.
+    bool endedAsWritten() const
+    {
+        return at >= in.size() && (in.empty() || in.back() != 0)
+               && std::uint32_t(low + code) == std::uint32_t(Writer::lastValue(low, range));
+    }
+};
+
+// A number of the given bits, high first, each by the chance its higher bits lead to.
+template <class Coder> std::size_t number(Coder &coder, Chance *chances, unsigned bits, std::size_t value)
+{
+    std::size_t node = 1;
+    for (unsigned i = bits; i-- > 0;)
+        node = (node << 1) | coder.bit(chances[node], unsigned(value >> i) & 1u);
+    return node - (std::size_t(1) << bits);
+}
+
+struct Token
+{
+    bool copy = false, repeat = false;
+    std::uint8_t literal = 0;
+    std::size_t length = kShortest, distance = 1;
+};
+
+// A token, written, read or learnt: a literal by the byte before it; a copy at the distance of
+// the copy before it or a new one, whose bits are counted and then said one by one.
+template <class Coder> void token(Coder &coder, Chances &c, unsigned &state, std::uint8_t before, Token &t)
+{
+    t.copy = coder.bit(c.copy[state], t.copy);
+    state = ((state << 1) | unsigned(t.copy)) & 3u;
+    if (!t.copy) {
+        t.literal = std::uint8_t(number(coder, &c.literal[std::size_t(before) * 256], 8, t.literal));
+        return;
+    }
+    t.repeat = coder.bit(c.repeat[state], t.repeat);
+    std::size_t n = t.length - kShortest;
+    if (!coder.bit(c.longer[0], n >= 8))
+        n = number(coder, c.shortLength.data(), 3, n);
+    else if (!coder.bit(c.longer[1], n >= 40))
+        n = 8 + number(coder, c.middleLength.data(), 5, n - 8);
+    else
+        n = 40 + number(coder, c.longLength.data(), 8, n - 40);
+    t.length = n + kShortest;
+    if (t.repeat)
+        return;
+    const std::size_t d = t.distance - 1;
+    const std::size_t bits = number(coder, c.bitsOfDistance.data(), 5, std::size_t(std::bit_width(d)));
+    if (bits < 2) {
+        t.distance = bits + 1;
+        return;
+    }
+    std::size_t below = 0;
+    for (std::size_t i = bits - 1; i-- > 0;) {
+        Chance half = kEven;
+        below = (below << 1) | coder.bit(half, unsigned(d >> i) & 1u);
+    }
+    t.distance = ((std::size_t(1) << (bits - 1)) | below) + 1;
+}
+
+// The chances learnt over the words: how their bytes follow each other.
+Chances learnt()
+{
+    Chances c;
+    Learner learner;
+    for (std::size_t i = 1; i < kSceneLinkWords.size(); ++i)
+        number(learner, &c.literal[std::size_t(std::uint8_t(kSceneLinkWords[i - 1])) * 256], 8,
+               std::uint8_t(kSceneLinkWords[i]));
+    return c;
+}
+
+std::size_t sameFor(const std::string &all, std::size_t at, std::size_t distance, std::size_t most)
+{
+    std::size_t n = 0;
+    while (n < most && all[at - distance + n] == all[at + n])
+        ++n;
+    return n;
+}
+
+std::string header(int version, std::string_view text)
 {
     std::string bytes;
-    bytes += char(kSceneLinkVersion);
+    bytes += char(version);
     const std::uint32_t sum = fnv1a(text);
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes += char((sum >> shift) & 255u);
@@ -116,46 +349,138 @@ std::string sceneLinkOf(std::string_view text)
         if (n <= 127)
             break;
     }
-    const std::string all = std::string(kWords) + std::string(text);
-    std::string run;
-    const auto flush = [&] {
-        for (std::size_t from = 0; from < run.size(); from += 128) {
-            const std::size_t n = std::min<std::size_t>(128, run.size() - from);
-            bytes += char(n - 1);
-            bytes.append(run, from, n);
-        }
-        run.clear();
+    return bytes;
+}
+
+// The earlier places with the same three bytes, the nearest first, as far back as kChain.
+constexpr std::size_t kHashBits = 16, kChain = 2048;
+constexpr std::size_t kNone = std::size_t(-1);
+
+std::size_t hashAt(const std::string &all, std::size_t at)
+{
+    const std::uint32_t v = std::uint32_t(std::uint8_t(all[at])) << 16
+                            | std::uint32_t(std::uint8_t(all[at + 1])) << 8 | std::uint8_t(all[at + 2]);
+    return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+} // namespace
+
+std::string sceneLinkOf(std::string_view text)
+{
+    const std::string all = std::string(kSceneLinkWords) + std::string(text);
+    std::vector<std::size_t> head(std::size_t(1) << kHashBits, kNone), previous(all.size(), kNone);
+    const auto remember = [&](std::size_t at) {
+        if (at + 3 > all.size())
+            return;
+        std::size_t &h = head[hashAt(all, at)];
+        previous[at] = h;
+        h = at;
     };
-    for (std::size_t at = kWords.size(); at < all.size();) {
-        std::size_t best = 0, bestDistance = 0;
+    for (std::size_t at = 0; at < kSceneLinkWords.size(); ++at)
+        remember(at);
+
+    Chances c = learnt();
+    Writer writer;
+    unsigned state = 0;
+    std::size_t last = 1;
+    for (std::size_t at = kSceneLinkWords.size(); at < all.size();) {
         const std::size_t most = std::min(kLongest, all.size() - at);
-        for (std::size_t distance = 1; distance <= std::min(kWindow, at); ++distance) {
-            std::size_t n = 0;
-            while (n < most && all[at - distance + n] == all[at + n])
-                ++n;
-            if (n > best) {
-                best = n;
-                bestDistance = distance;
-                if (n == most)
-                    break;
+        const std::size_t again = sameFor(all, at, last, most);
+        std::size_t best = 0, bestDistance = 0, chain = 0;
+        if (most >= 3)
+            for (std::size_t from = head[hashAt(all, at)]; from != kNone && chain < kChain && best < most;
+                 from = previous[from], ++chain) {
+                const std::size_t n = sameFor(all, at, at - from, most);
+                if (n > best) {
+                    best = n;
+                    bestDistance = at - from;
+                }
             }
+        Token t;
+        if (again >= kShortest && again + 1 >= best) {
+            t.copy = t.repeat = true;
+            t.length = again;
+        } else if (best >= 3 && (best >= 5 || bestDistance <= 4096)) {
+            t.copy = true;
+            t.length = best;
+            t.distance = last = bestDistance;
+        } else {
+            t.literal = std::uint8_t(all[at]);
         }
-        if (best < kShortest) {
-            run += all[at++];
+        token(writer, c, state, std::uint8_t(all[at - 1]), t);
+        const std::size_t n = t.copy ? t.length : 1;
+        for (std::size_t i = 0; i < n; ++i)
+            remember(at + i);
+        at += n;
+    }
+    return toBase64Url(header(kSceneLinkVersion, text) + writer.finish());
+}
+
+namespace {
+
+// Version 2's text after the header; false for bytes that are not a link this program made.
+bool readVersion2(std::string_view bytes, std::size_t length, std::uint32_t sum, std::string &text)
+{
+    Chances c = learnt();
+    Reader reader(bytes);
+    std::string all(kSceneLinkWords);
+    const std::size_t end = all.size() + length;
+    unsigned state = 0;
+    std::size_t last = 1;
+    while (all.size() < end) {
+        Token t;
+        token(reader, c, state, std::uint8_t(all.back()), t);
+        if (!t.copy) {
+            all += char(t.literal);
             continue;
         }
-        flush();
-        const std::size_t d = bestDistance - 1;
-        const std::size_t field = best >= 10 ? 7 : best - 3;
-        bytes += char(0x80u | (field << 4) | (d >> 8));
-        bytes += char(d & 255u);
-        if (field == 7)
-            bytes += char(best - 10);
-        at += best;
+        if (!t.repeat)
+            last = t.distance;
+        if (last > all.size() || t.length > end - all.size())
+            return false;
+        // Copied a byte at a time: a copy may reach into the bytes it makes.
+        for (std::size_t i = 0; i < t.length; ++i)
+            all += all[all.size() - last];
     }
-    flush();
-    return toBase64Url(bytes);
+    text = all.substr(kSceneLinkWords.size());
+    return reader.endedAsWritten() && fnv1a(text) == sum;
 }
+
+// Version 1's text after the header; false for bytes that are not a link of that version.
+bool readVersion1(std::string_view bytes, std::size_t length, std::uint32_t sum, std::string &text)
+{
+    std::string all(kWordsVersion1);
+    const std::size_t end = kWordsVersion1.size() + length;
+    std::size_t at = 0;
+    while (all.size() < end) {
+        if (at >= bytes.size())
+            return false;
+        const std::uint8_t c = std::uint8_t(bytes[at++]);
+        if (c < 0x80) {
+            const std::size_t n = std::size_t(c) + 1;
+            if (at + n > bytes.size() || all.size() + n > end)
+                return false;
+            all.append(bytes, at, n);
+            at += n;
+            continue;
+        }
+        const std::size_t field = (c >> 4) & 7u;
+        const std::size_t need = field == 7 ? 2 : 1;
+        if (at + need > bytes.size())
+            return false;
+        const std::size_t distance = ((std::size_t(c & 15u) << 8) | std::uint8_t(bytes[at])) + 1;
+        const std::size_t n = field == 7 ? 10 + std::size_t(std::uint8_t(bytes[at + 1])) : field + 3;
+        at += need;
+        if (distance > all.size() || all.size() + n > end)
+            return false;
+        for (std::size_t i = 0; i < n; ++i)
+            all += all[all.size() - distance];
+    }
+    text = all.substr(kWordsVersion1.size());
+    return at == bytes.size() && fnv1a(text) == sum;
+}
+
+} // namespace
 
 LinkReading readSceneLink(std::string_view link)
 {
@@ -201,46 +526,13 @@ LinkReading readSceneLink(std::string_view link)
                               {std::to_string(kSceneLinkLargestText)});
         return r;
     }
-    std::string all(kWords);
-    const std::size_t end = kWords.size() + length;
-    while (all.size() < end) {
-        if (at >= bytes.size()) {
-            r.error = cutOrChanged();
-            return r;
-        }
-        const std::uint8_t c = std::uint8_t(bytes[at++]);
-        if (c < 0x80) {
-            const std::size_t n = std::size_t(c) + 1;
-            if (at + n > bytes.size() || all.size() + n > end) {
-                r.error = cutOrChanged();
-                return r;
-            }
-            all.append(bytes, at, n);
-            at += n;
-            continue;
-        }
-        const std::size_t field = (c >> 4) & 7u;
-        std::size_t need = field == 7 ? 2 : 1;
-        if (at + need > bytes.size()) {
-            r.error = cutOrChanged();
-            return r;
-        }
-        const std::size_t distance = ((std::size_t(c & 15u) << 8) | std::uint8_t(bytes[at])) + 1;
-        const std::size_t n = field == 7 ? 10 + std::size_t(std::uint8_t(bytes[at + 1])) : field + 3;
-        at += need;
-        if (distance > all.size() || all.size() + n > end) {
-            r.error = cutOrChanged();
-            return r;
-        }
-        // Copied a byte at a time: a copy may reach into the bytes it makes.
-        for (std::size_t i = 0; i < n; ++i)
-            all += all[all.size() - distance];
-    }
-    if (at != bytes.size() || fnv1a(std::string_view(all).substr(kWords.size())) != sum) {
+    const std::string_view rest = std::string_view(bytes).substr(at);
+    std::string text;
+    if (!(version == 1 ? readVersion1(rest, length, sum, text) : readVersion2(rest, length, sum, text))) {
         r.error = cutOrChanged();
         return r;
     }
-    r.text = all.substr(kWords.size());
+    r.text = std::move(text);
     r.ok = true;
     return r;
 }

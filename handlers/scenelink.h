@@ -17,7 +17,7 @@
 namespace handlers {
 
 /// The version of the links this program makes, and the newest it reads.
-constexpr int kSceneLinkVersion = 1;
+constexpr int kSceneLinkVersion = 2;
 /// The most text a link may decode to; a link that would give more is refused on the way.
 constexpr std::size_t kSceneLinkLargestText = 64 * 1024;
 /// The longest link text read (its base64url, after `scene=`).

@@ -15,6 +15,8 @@
 #include "handlers/scenelink.h"
 #include "handlers/scenes.h"
 
+#include <cstdio>
+#include <map>
 #include <random>
 
 namespace {
@@ -101,6 +103,59 @@ TEST(SceneLinks, ALinkIsAFewHundredCharactersForAnyScene)
         const std::size_t n = sceneLinkOf(writeSceneFile(l.file)).size();
         EXPECT_LE(n, 1700u) << l.name;
         EXPECT_LT(n, writeSceneFile(l.file).size()) << l.name;
+    }
+}
+
+// A teacher's own note of about 300 characters, in each language, with words of the lessons'.
+const std::map<std::string, std::string> kTeachersNote = {
+    {"en", "Move the obstacle slowly towards the source and watch the band on the screen. Before you "
+           "move it, write down what you expect to happen to the dark part and to the grey edges. "
+           "Then compare it with what you see, and explain it with a drawing of the rays from the "
+           "top and the bottom of the lamp, on paper."},
+    {"el", "Μετακινήστε αργά το εμπόδιο προς την πηγή και παρατηρήστε τη λωρίδα στο πέτασμα. Πριν "
+           "το μετακινήσετε, γράψτε τι περιμένετε να συμβεί στο σκοτεινό μέρος και στις γκρίζες "
+           "άκρες. Έπειτα συγκρίνετε με αυτό που βλέπετε και εξηγήστε το με ένα σχήμα των ακτίνων "
+           "από την πάνω και την κάτω άκρη της λάμπας."}};
+
+// The scenes a teacher sends, each with the most characters its link may take: the start scene,
+// every lesson's scene a step away from its own with its title and note in both languages and in
+// each alone (a lesson file a teacher changed), and a scene with a teacher's own note. The table
+// of lengths is printed for the guide's sentence.
+TEST(SceneLinks, TheScenesATeacherSendsHaveShortLinks)
+{
+    struct Row
+    {
+        std::string what;
+        SceneFile file;
+        std::size_t most;
+    };
+    std::vector<Row> rows{{"the start scene", SceneFile{}, 40}};
+    for (const Lesson &l : lessons()) {
+        SceneFile changed = l.file;
+        changed.scene.aktina += changed.scene.aktina > 1 ? -1 : 1;
+        rows.push_back({l.name + ", both languages", changed, 60});
+        for (const char *language : {"en", "el"}) {
+            SceneFile one = changed;
+            one.title = {{language, l.file.title.at(language)}};
+            one.note = {{language, l.file.note.at(language)}};
+            rows.push_back({l.name + ", " + language, one, 60});
+        }
+    }
+    for (const char *language : {"en", "el"}) {
+        SceneFile own;
+        own.scene.megethos = 45;
+        own.scene.thesiempodio = 21;
+        own.note = {{language, kTeachersNote.at(language)}};
+        rows.push_back({std::string("a teacher's note, ") + language, own, 400});
+    }
+    for (const Row &row : rows) {
+        const std::string text = writeSceneFile(row.file);
+        const std::string link = sceneLinkOf(text);
+        std::printf("%-45s %5zu bytes %5zu characters\n", row.what.c_str(), text.size(), link.size());
+        EXPECT_LE(link.size(), row.most) << row.what;
+        const LinkReading r = readSceneLink(link);
+        ASSERT_TRUE(r.ok) << row.what << ": " << r.error;
+        EXPECT_EQ(r.text, text) << row.what;
     }
 }
 
