@@ -396,11 +396,13 @@ std::string sceneLinkOf(std::string_view text)
                     bestDistance = at - from;
                 }
             }
+        // The copy at the last distance is the cheapest token; a short copy from far back costs
+        // more than its letters do.
         Token t;
         if (again >= kShortest && again + 1 >= best) {
             t.copy = t.repeat = true;
             t.length = again;
-        } else if (best >= 3 && (best >= 5 || bestDistance <= 4096)) {
+        } else if (best >= 3 && (best >= 5 || bestDistance <= 256)) {
             t.copy = true;
             t.length = best;
             t.distance = last = bestDistance;

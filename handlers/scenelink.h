@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A scene carried in a link: its scene file's text, made short (a small LZ77 of our own over a
-// window that starts with the scene file's usual words, so that the same scene gives the same
-// link on every front end), with a check sum, in base64url. Read back strictly: a link cut
-// short, changed, from a newer program or decoding to more than a scene is refused with one
-// line, before the scene file's own reader sees it.
+// A scene carried in a link: its scene file's text, made short (copies of earlier text, which
+// starts with the lessons and a scene file's frame, and a range coder of our own, so that the
+// same scene gives the same link on every front end and a lesson's note costs a few characters),
+// with a check sum, in base64url. Read back strictly: a link cut short, changed, from a newer
+// program or decoding to more than a scene is refused with one line, before the scene file's own
+// reader sees it. Links of the first version still open.
 //
 // Names in this file: none transliterated.
 #pragma once
@@ -16,7 +17,7 @@
 
 namespace handlers {
 
-/// The version of the links this program makes, and the newest it reads.
+/// The version of the links this program makes, and the newest it reads (it reads every older one).
 constexpr int kSceneLinkVersion = 2;
 /// The most text a link may decode to; a link that would give more is refused on the way.
 constexpr std::size_t kSceneLinkLargestText = 64 * 1024;

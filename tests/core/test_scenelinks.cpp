@@ -15,9 +15,12 @@
 #include "handlers/scenelink.h"
 #include "handlers/scenes.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -95,13 +98,13 @@ TEST(SceneLinks, ALinkIsAFewHundredCharactersForAnyScene)
         SceneFile file = randomScene(random);
         file.title.clear();
         file.note.clear();
-        EXPECT_LE(sceneLinkOf(writeSceneFile(file)).size(), 160u);
+        EXPECT_LE(sceneLinkOf(writeSceneFile(file)).size(), 110u);
     }
     // A lesson's scene with its title and note in both languages, as a scene's link carries it
     // once changed by a step and back.
     for (const Lesson &l : lessons()) {
         const std::size_t n = sceneLinkOf(writeSceneFile(l.file)).size();
-        EXPECT_LE(n, 1700u) << l.name;
+        EXPECT_LE(n, 60u) << l.name;
         EXPECT_LT(n, writeSceneFile(l.file).size()) << l.name;
     }
 }
@@ -168,6 +171,69 @@ void expectRefused(const LinkReading &r, const std::string &why)
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << why;
 }
 
+// Links the first version made, out in the world: the start scene, the second lesson's scene
+// changed by a step with its English title and note (the lesson as it was then), a teacher's
+// Greek note.
+struct OldLink
+{
+    const char *link;
+    SceneFile file;
+    const char *noteBegins = "";
+};
+
+std::vector<OldLink> versionOneLinks()
+{
+    SceneFile lesson;
+    lesson.scene.aktina = 91;
+    lesson.scene.xkentro = -30;
+    lesson.scene.megethos = 10;
+    lesson.title = {{"en", "A source larger than the obstacle: the full shadow ends before the screen"}};
+    SceneFile own;
+    own.scene.megethos = 45;
+    own.scene.thesiempodio = 21;
+    own.note = {{"el", kTeachersNote.at("el")}};
+    return {{"ATCp-KLTAvGrK_FSFQA18VL0", SceneFile{}},
+            {"AbREme_VBfGrO6FxAEHShQVsYXJnZXKCZAFhbvJ2AwA6oA0DZnVsbNKkCWVuZHMgYmVmb3LykwLx5g-gZgBU8u4A"
+             "BmlzIG11Y2jwcAcCc21hgGPQdgEuIJAyAnR3b4A2CGxpZCBsaW5lc4AnBHJvdWdo8KADASdzsJEDbWVldPCWAQR5"
+             "IHJlYYBm8KEAACyASgsgbm8gcG9pbnQgb2bzUAKAlANoaWRkgAkAZoGUoBkCd2hvg3SwtLEEAGKCioEEAW93gCzz"
+             "pAGQFaGiBCwgYnV0kGHxLQEALvLSHwA5saXy0gAALcJ78tQiwoPy1Ks",
+             lesson, "The source is much larger than the small obstacle. The two solid lines"},
+            {"AcjnGNKPB_GrK_F-CgPOnM61kgOiKwS9zq7Pg4ANAbUgokIAs_I8DgCAgBwCv8-CkBwCt8698okBALqASAC58oEA"
+             "gB6AB9BTkA4EIM67z4mAEwCvgEoAsYK28ocJAy4gzqCAIYCNwHwAvPChBqAPBLUsIM6zgCcCrM-I0F2geQC1oDsC"
+             "vM6tgCugJwAggAigagCFgBUAsoDKAK_gd5MhAL-QI5BZAc-MkGoArcDa0MqQKQC5kA8Cs866oLcAtoBVgA4ArKAO"
+             "gAqArgCIkHaAJYCksGfQK-CBgMKRUgKFz4SAZYAtA7_PhSCAiwC7gG6QsaAjsHCASAC-sU3xNQCxAwAgoNKgYQKH"
+             "zq6jsYBOAImBJpEbgCaAb8AOkavxnAEArJAY4NGwFoANAKyQPtDJhDeRrYDZALuAEYHtgEUBgi7zjh8ANfOOOAA0"
+             "sybzjisAMrLg845v",
+             own}};
+}
+
+TEST(SceneLinks, ALinkOfTheFirstVersionStillOpens)
+{
+    for (const OldLink &old : versionOneLinks()) {
+        const std::string link = old.link;
+        std::string bytes;
+        ASSERT_TRUE(fromBase64Url(link, bytes));
+        ASSERT_EQ(int(bytes[0]), 1);
+        const LinkReading r = readSceneLink(link);
+        ASSERT_TRUE(r.ok) << r.error;
+        const SceneReading back = readSceneFile(r.text);
+        ASSERT_TRUE(back.ok) << back.error;
+        EXPECT_EQ(back.file.scene, old.file.scene);
+        EXPECT_EQ(back.file.title, old.file.title);
+        if (*old.noteBegins)
+            EXPECT_EQ(back.file.note.at("en").rfind(old.noteBegins, 0), 0u) << back.file.note.at("en");
+        else
+            EXPECT_EQ(r.text, writeSceneFile(old.file));
+        EXPECT_EQ(fragmentRefusal("#scene=" + link), "");
+        // Cut or changed, refused as before.
+        expectRefused(readSceneLink(link.substr(0, link.size() - 2)), "a first version's link cut");
+        std::string changed = link;
+        changed[link.size() / 2] = changed[link.size() / 2] == 'Q' ? 'R' : 'Q';
+        expectRefused(readSceneLink(changed), "a first version's link changed");
+    }
+}
+
+
 TEST(SceneLinks, ALinkCutChangedTooNewOrTooLargeIsRefusedWithOneLine)
 {
     SceneFile file;
@@ -197,15 +263,108 @@ TEST(SceneLinks, ALinkCutChangedTooNewOrTooLargeIsRefusedWithOneLine)
     expectRefused(newer, "newer");
     EXPECT_NE(newer.error.find("newer"), std::string::npos) << newer.error;
 
+    // The bytes changed in ways a single character does not reach: a byte after the last (the
+    // coder reads the bytes it lacks as zeros, so only its own ending is taken), the length one
+    // more or less, the version 0.
+    bytes[0] = char(kSceneLinkVersion);
+    ASSERT_TRUE(readSceneLink(toBase64Url(bytes)).ok);
+    for (const auto &[what, change] : std::vector<std::pair<std::string, std::function<void(std::string &)>>>{
+             {"a zero byte after the last", [](std::string &b) { b += '\0'; }},
+             {"two zero bytes after the last", [](std::string &b) { b += std::string(2, '\0'); }},
+             {"a byte after the last", [](std::string &b) { b += 'A'; }},
+             {"three zero bytes and another after the last",
+              [](std::string &b) { b += std::string("\0\0\0A", 4); }},
+             {"the last byte dropped", [](std::string &b) { b.pop_back(); }},
+             {"the length one more", [](std::string &b) { ++b[5]; }},
+             {"the length one less", [](std::string &b) { --b[5]; }},
+             {"the version 0", [](std::string &b) { b[0] = 0; }}}) {
+        std::string changed = bytes;
+        change(changed);
+        expectRefused(readSceneLink(toBase64Url(changed)), what);
+    }
+
     // A text longer than any scene said in its header, and the copies that would make it: refused
-    // before it is made.
-    std::string bomb("\x01\x00\x00\x00\x00\xff\xff\x7f", 8);
-    for (int i = 0; i < 4000; ++i)
-        bomb += std::string("\xf0\x00\xff", 3);
-    const LinkReading large = readSceneLink(toBase64Url(bomb));
-    expectRefused(large, "large");
-    EXPECT_NE(large.error.find("more than a scene"), std::string::npos) << large.error;
+    // before it is made, in either version.
+    for (const char version : {'\x01', '\x02'}) {
+        std::string bomb = std::string(1, version) + std::string("\x00\x00\x00\x00\xff\xff\x7f", 7);
+        for (int i = 0; i < 4000; ++i)
+            bomb += std::string("\xf0\x00\xff", 3);
+        const LinkReading large = readSceneLink(toBase64Url(bomb));
+        expectRefused(large, "large");
+        EXPECT_NE(large.error.find("more than a scene"), std::string::npos) << large.error;
+    }
     expectRefused(readSceneLink(std::string(kSceneLinkLongest + 1, 'A')), "long");
+
+    // The largest text a link holds reads back; a byte more is refused by its header.
+    std::mt19937 random(3);
+    std::string largest;
+    for (std::size_t i = 0; i < kSceneLinkLargestText; ++i)
+        largest += "{} \"aeiouηάσ\n"[random() % 16];
+    const LinkReading whole = readSceneLink(sceneLinkOf(largest));
+    ASSERT_TRUE(whole.ok) << whole.error;
+    EXPECT_EQ(whole.text, largest);
+    const LinkReading more = readSceneLink(sceneLinkOf(largest + "x"));
+    expectRefused(more, "a byte more than the largest");
+    EXPECT_NE(more.error.find("more than a scene"), std::string::npos) << more.error;
+}
+
+TEST(SceneLinks, AnyBytesAfterAGoodHeaderAreRefusedAndReadSafely)
+{
+    // Coded bytes of chance, after the header of a real text: whatever copies they say (far
+    // back, past the text's end) the reading ends with a refusal.
+    const std::string text = writeSceneFile(lessons().at(4).file);
+    std::string good;
+    ASSERT_TRUE(fromBase64Url(sceneLinkOf(text), good));
+    const std::size_t header = 8; // version, sum, two bytes of length
+    ASSERT_GT(text.size(), 127u);
+    std::mt19937 random(26);
+    for (int i = 0; i < 3000; ++i) {
+        std::string bytes = good.substr(0, header);
+        for (int n = 1 + int(random() % 64); n > 0; --n)
+            bytes += char(random() % 256);
+        if (i % 2)
+            bytes += good.substr(header + random() % (good.size() - header));
+        expectRefused(readSceneLink(toBase64Url(bytes)), "bytes of chance " + std::to_string(i));
+    }
+}
+
+TEST(SceneLinks, EveryLessonChangedAsATeacherWouldComesBackAndStaysShort)
+{
+    // Each lesson's scene a few steps away, its title kept or left out, its note in one language
+    // or both, cut short, or with a teacher's sentence before it: back byte for byte, and short.
+    std::mt19937 random(44);
+    const auto pick = [&random](int lowest, int highest) {
+        return lowest + int(random() % unsigned(highest - lowest + 1));
+    };
+    for (const Lesson &l : lessons())
+        for (int i = 0; i < 40; ++i) {
+            SceneFile file = l.file;
+            for (int steps = pick(0, 3); steps > 0; --steps) {
+                const BarField &f = barFields()[std::size_t(pick(0, int(barFields().size()) - 1))];
+                file.scene.*f.value = std::clamp(file.scene.*f.value + pick(-5, 5), f.lowest, f.highest);
+            }
+            file.scene.piges2 = pick(0, 5) ? file.scene.piges2 : !file.scene.piges2;
+            if (pick(0, 3) == 0)
+                file.title.clear();
+            if (pick(0, 2) == 0)
+                file.note.erase(pick(0, 1) ? "en" : "el");
+            std::size_t added = 0;
+            for (auto &[language, note] : file.note)
+                if (pick(0, 3) == 0) {
+                    // Cut after a space, so the cut note is still UTF-8.
+                    const std::size_t space = note.find(' ', std::size_t(pick(0, int(note.size()) - 1)));
+                    note.resize(space == std::string::npos ? note.size() : space);
+                } else if (pick(0, 3) == 0) {
+                    note = kTeachersNote.at(language).substr(0, 120) + " " + note;
+                    added += 120;
+                }
+            const std::string text = writeSceneFile(file);
+            const std::string link = sceneLinkOf(text);
+            const LinkReading r = readSceneLink(link);
+            ASSERT_TRUE(r.ok) << l.name << " " << i << ": " << r.error;
+            ASSERT_EQ(r.text, text) << l.name << " " << i;
+            EXPECT_LE(link.size(), 80 + added) << l.name << " " << i;
+        }
 }
 
 using SceneLinkOpening = coretest::ContinuedTest;
