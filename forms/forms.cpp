@@ -79,6 +79,7 @@ Eisagogiki::Eisagogiki()
     Command1 = control<Button>(*this, translate("Eisagogiki", "Συνέχισε"), 1680,
                                5520, 3855, 615);
     Command1->setFont({model::desktop().greekSerifFamily(), 15.75, false});
+    continueDesigned = Command1->rect();
 }
 
 Apotelesma::Apotelesma()

@@ -46,6 +46,8 @@ struct Eisagogiki : model::Form
 {
     Eisagogiki();
     Button *Command1;
+    /// CONTINUE's place as designed, where a whole screen shows the introduction.
+    model::Rect continueDesigned;
 };
 
 struct Apotelesma : model::Form

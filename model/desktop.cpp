@@ -4,6 +4,9 @@
 
 #include "userframe.h"
 
+#include <cstddef>
+#include <string>
+
 namespace model {
 
 namespace {
@@ -39,6 +42,21 @@ double twipsToPixels(double twips)
 double pixelsToTwips(double pixels)
 {
     return pixels * kTwipsPerInch / screenDpi();
+}
+
+double Desktop::textWidthPx(const std::string &, double points, bool bold,
+                            const std::string &text) const
+{
+    // Each letter as wide as a serif face's wide ones, in ems: a space, a capital, any other.
+    const double em = points * screenDpi() / 72.0;
+    double width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80)
+            continue; // the rest of a letter's UTF-8 bytes
+        width += c == ' ' ? 0.35 : (c >= 'A' && c <= 'Z') || c >= 0xC0 ? 0.8 : 0.62;
+    }
+    return width * em * (bold ? 1.1 : 1.0);
 }
 
 double screenWidth()

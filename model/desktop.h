@@ -26,6 +26,13 @@ public:
     virtual std::array<int, 4> frameMargins() const { return {4, 23, 4, 4}; }
     /// A serif family with Greek letters, for the introduction.
     virtual std::string greekSerifFamily() const { return "DejaVu Serif"; }
+    /// Where the screen is read a page's width at a time, scrolled upwards (a phone's page),
+    /// that width in logical pixels; 0 where the whole screen is seen at once.
+    virtual double columnWidthPx() const { return 0; }
+    /// The width of a text (UTF-8) on one line in a font (family; points; bold), in logical
+    /// pixels. The model's own answer errs wide: a text it finds to fit does.
+    virtual double textWidthPx(const std::string &family, double points, bool bold,
+                               const std::string &text) const;
     /// Closes every window at once.
     virtual void closeAll() {}
     /// Shows a modal message with an OK button and returns when the user has closed it.

@@ -39,6 +39,21 @@
 #include <utility>
 #include <vector>
 
+// The width of the column the page's script for narrow pages (narrow.js) reads the introduction
+// in, 0 where the page shows the whole screen.
+EM_JS(double, pageColumnWidth, (), {
+    const column = globalThis.skiafotoColumn;
+    return typeof column === 'function' ? Number(column()) || 0 : 0;
+});
+
+// The width of a text in a CSS font, as the page paints it.
+EM_JS(double, pageTextWidth, (const char *font, const char *text), {
+    const context = Module.skiafotoMeasure
+        || (Module.skiafotoMeasure = document.createElement('canvas').getContext('2d'));
+    context.font = UTF8ToString(font);
+    return context.measureText(UTF8ToString(text)).width;
+});
+
 namespace {
 
 using forms::FormId;
@@ -55,6 +70,16 @@ public:
     double dpi() const override { return 96; }
     std::array<int, 4> frameMargins() const override { return {0, kCaptionHeight, 0, 0}; }
     std::string greekSerifFamily() const override { return "DejaVu Serif"; }
+    double columnWidthPx() const override { return pageColumnWidth(); }
+    // The font as the page's painter (paint.js, cssFont) names it.
+    double textWidthPx(const std::string &family, double points, bool bold,
+                       const std::string &text) const override
+    {
+        const long px = std::max(1L, std::lround(points * 96.0 / 72.0));
+        const std::string font = (bold ? "bold " : "") + std::to_string(px) + "px \"" + family
+                                 + "\", \"DejaVu Serif\", \"Times New Roman\", serif";
+        return pageTextWidth(font.c_str(), text.c_str());
+    }
     void closeAll() override {}
     void showMessage(const std::string &text) override { messages.push_back(text); }
 

@@ -3,8 +3,9 @@
 // quarters can use, or taller than wide, the core is given a screen of twice the page's width and
 // twice its height above the switcher, so that each window's quarter is as large as the page; one
 // window at a time is shown over the whole width, and a bar at the bottom switches between the
-// four. The introduction, on that screen of four pages, is shown at half its size, whole on the
-// page; the zoom view is given the page itself. At a wide page none of this is done.
+// four. The introduction is read a column of the page's width at a time: the core lays it out so
+// (its texts wrapped, at their sizes as on a wide page), and the page scrolls it upwards to
+// CONTINUE; the zoom view is given the page itself. At a wide page none of this is done.
 
 // Narrower than this, a quarter is too narrow for a window's controls and drawing (a window
 // needs about 400 pixels), lower than this too short; an upright page is narrow too.
@@ -22,6 +23,13 @@ let last = null; // the state last arranged, and the windows shown
 let lastShown = null;
 
 export const isNarrow = () => narrowQuery.matches;
+
+// The core asks, each time it lays the introduction out, for the width of the column it is read
+// in: the page's, where the page is narrow (web/bridge.cpp).
+globalThis.skiafotoColumn = () => (isNarrow() ? document.documentElement.clientWidth : 0);
+
+// Below CONTINUE, the last of the introduction's column, the page scrolls no further than this.
+const BELOW_CONTINUE = 10;
 
 // The window that takes the whole screen, the zoom view's scene; null in the standard view.
 const zoomed = (s, windows) => windows.find((f) => f.outer[0] <= 0 && f.outer[1] <= 0
@@ -46,7 +54,17 @@ export function arrange(s, shown) {
   const windows = narrow ? four(s) : [];
   const introduction = narrow && windows.length === 0;
   const many = narrow && windows.length > 1 && !zoomed(s, windows);
+  // Past the introduction, the windows stand where the page starts, not where it was scrolled to.
+  if (!introduction && desktopEl.classList.contains('narrow-introduction')) desktopEl.scrollTop = 0;
   desktopEl.classList.toggle('narrow-introduction', Boolean(introduction));
+  if (introduction) {
+    // The introduction's window, as long as the screen the core covers with it, ends for the
+    // page where its column does.
+    const button = s.forms[0].controls.find((c) => c.kind === 'button');
+    const length = button ? `${button.rect[1] + button.rect[3] + BELOW_CONTINUE}px` : '';
+    if (desktopEl.style.getPropertyValue('--introduction-length') !== length)
+      desktopEl.style.setProperty('--introduction-length', length);
+  }
   desktopEl.classList.toggle('narrow-four', many);
   if (!switcher.isConnected) document.body.append(switcher);
   switcher.hidden = !many;
