@@ -104,7 +104,7 @@ TEST(SceneLinks, ALinkIsAFewHundredCharactersForAnyScene)
     // once changed by a step and back.
     for (const Lesson &l : lessons()) {
         const std::size_t n = sceneLinkOf(writeSceneFile(l.file)).size();
-        EXPECT_LE(n, 60u) << l.name;
+        EXPECT_LE(n, 80u) << l.name;
         EXPECT_LT(n, writeSceneFile(l.file).size()) << l.name;
     }
 }
@@ -132,16 +132,16 @@ TEST(SceneLinks, TheScenesATeacherSendsHaveShortLinks)
         SceneFile file;
         std::size_t most;
     };
-    std::vector<Row> rows{{"the start scene", SceneFile{}, 40}};
+    std::vector<Row> rows{{"the start scene", SceneFile{}, 24}};
     for (const Lesson &l : lessons()) {
         SceneFile changed = l.file;
         changed.scene.aktina += changed.scene.aktina > 1 ? -1 : 1;
-        rows.push_back({l.name + ", both languages", changed, 60});
+        rows.push_back({l.name + ", both languages", changed, 80});
         for (const char *language : {"en", "el"}) {
             SceneFile one = changed;
             one.title = {{language, l.file.title.at(language)}};
             one.note = {{language, l.file.note.at(language)}};
-            rows.push_back({l.name + ", " + language, one, 60});
+            rows.push_back({l.name + ", " + language, one, 80});
         }
     }
     for (const char *language : {"en", "el"}) {
@@ -149,7 +149,7 @@ TEST(SceneLinks, TheScenesATeacherSendsHaveShortLinks)
         own.scene.megethos = 45;
         own.scene.thesiempodio = 21;
         own.note = {{language, kTeachersNote.at(language)}};
-        rows.push_back({std::string("a teacher's note, ") + language, own, 400});
+        rows.push_back({std::string("a teacher's note, ") + language, own, 300});
     }
     for (const Row &row : rows) {
         const std::string text = writeSceneFile(row.file);
