@@ -14,10 +14,11 @@
 #
 # Usage: tools/docs-pictures.sh [--program <path of skiafoto>] [--desktop | --page]
 #
-# Names in this file (transliterated Greek, the scene files' own):
+# Names in this file (transliterated Greek, the scene files' own, docs/glossary.md):
 #   aktina: the sources' radius; xkentro, ykentro, ykentro2: the sources' x and heights;
-#   megethos: the obstacle's size; piges2: two sources; xromata: coloured; xaitham: Al Haytham's
-#   method
+#   megethos: the obstacle's size; thesiy: the examined point's height; piges2: two sources;
+#   xromata: coloured; xaitham: Al Haytham's method; thesiothoni, thesiempodio, diastasiemp,
+#   diastasipigis: the linear source's screen and obstacle positions, obstacle's and source's size
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -29,7 +30,7 @@ while [ $# -gt 0 ]; do
     --program) program=$(realpath "$2"); shift 2 ;;
     --desktop) parts=(desktop); shift ;;
     --page) parts=(page); shift ;;
-    -h | --help) sed -n '3,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '3,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "unknown option: $1 (see --help)" >&2; exit 2 ;;
   esac
 done
