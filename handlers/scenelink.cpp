@@ -3,13 +3,13 @@
 // high first), the text's length (7 bits a byte, low first, the high bit saying more follow),
 // then the text in the version's own way.
 //
-// Version 2, made today: the text as literal bytes and copies of earlier text, where earlier text
+// Version 2, made now: the text as literal bytes and copies of earlier text, where earlier text
 // starts with kSceneLinkWords (the lessons and a scene file's frame), so that a lesson's note is
 // one copy; the choices and bytes are range coded, each by a probability that learns as it goes
 // (a literal by the byte before it, learnt over the words first, so that an English or Greek note
 // costs a few bits a letter). The coder's last bytes are the value with the most zero bits that
-// ends it, its zero bytes left off, so that a text has exactly one link and a changed last byte
-// is seen.
+// ends it, its zero bytes left off, and read back only so, so that a changed last byte is seen.
+// The writer's choices are one greedy rule, so a text has exactly one link.
 //
 // Version 1, still read: after the length, tokens until the text is whole: a byte below 0x80 is
 // a run of that many plus one bytes as they stand; a byte from 0x80 is a copy of earlier text,

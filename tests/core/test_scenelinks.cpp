@@ -171,9 +171,9 @@ void expectRefused(const LinkReading &r, const std::string &why)
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << why;
 }
 
-// Links the first version made, out in the world: the start scene, the second lesson's scene
-// changed by a step with its English title and note (the lesson as it was then), a teacher's
-// Greek note.
+// Links made before, out in the world, by the first version and by this one: the start scene,
+// the second lesson's scene changed by a step with its English title and note (the lesson as it
+// was then), a teacher's Greek note.
 struct OldLink
 {
     const char *link;
@@ -181,7 +181,7 @@ struct OldLink
     const char *noteBegins = "";
 };
 
-std::vector<OldLink> versionOneLinks()
+std::vector<OldLink> linksMadeBefore()
 {
     SceneFile lesson;
     lesson.scene.aktina = 91;
@@ -204,16 +204,23 @@ std::vector<OldLink> versionOneLinks()
              "gAqArgCIkHaAJYCksGfQK-CBgMKRUgKFz4SAZYAtA7_PhSCAiwC7gG6QsaAjsHCASAC-sU3xNQCxAwAgoNKgYQKH"
              "zq6jsYBOAImBJpEbgCaAb8AOkavxnAEArJAY4NGwFoANAKyQPtDJhDeRrYDZALuAEYHtgEUBgi7zjh8ANfOOOAA0"
              "sybzjisAMrLg845v",
+             own},
+            {"AjCp-KLTAr_0pXc", SceneFile{}},
+            {"ArREme_VBbG0_ay2MaQakuDQXsopmQHg", lesson,
+             "The source is much larger than the small obstacle. The two solid lines"},
+            {"AsjnGNKPB7C0pVJYfnUD-FZ01N7MSa-ER_nNs0Zuh3nSMw2B8uTBqZ3EkcILWq9rO0e6Yy1Bus7stzvjD1nNnx-L"
+             "4Ld1RbyD4VEG6Fd76gLDMreRCr8NoylER9pqGmeGCg8aN-taDyhBbAQJ44HKgwzPAaQD8ouUYmvndamkLkPrI6oG"
+             "a7-j9e9Hq0ZSXWaUFEzV059RoDXk4e9Kin4FzimxpFcJp04cqdsnQvcKTkpp3Our2kW7bylUqnv8ETd5dicSoTSY",
              own}};
 }
 
-TEST(SceneLinks, ALinkOfTheFirstVersionStillOpens)
+TEST(SceneLinks, ALinkMadeBeforeStillOpens)
 {
-    for (const OldLink &old : versionOneLinks()) {
+    for (const OldLink &old : linksMadeBefore()) {
         const std::string link = old.link;
         std::string bytes;
         ASSERT_TRUE(fromBase64Url(link, bytes));
-        ASSERT_EQ(int(bytes[0]), 1);
+        ASSERT_LE(int(bytes[0]), kSceneLinkVersion);
         const LinkReading r = readSceneLink(link);
         ASSERT_TRUE(r.ok) << r.error;
         const SceneReading back = readSceneFile(r.text);
@@ -225,14 +232,13 @@ TEST(SceneLinks, ALinkOfTheFirstVersionStillOpens)
         else
             EXPECT_EQ(r.text, writeSceneFile(old.file));
         EXPECT_EQ(fragmentRefusal("#scene=" + link), "");
-        // Cut or changed, refused as before.
-        expectRefused(readSceneLink(link.substr(0, link.size() - 2)), "a first version's link cut");
+        // Cut or changed, refused.
+        expectRefused(readSceneLink(link.substr(0, link.size() - 2)), "an old link cut");
         std::string changed = link;
         changed[link.size() / 2] = changed[link.size() / 2] == 'Q' ? 'R' : 'Q';
-        expectRefused(readSceneLink(changed), "a first version's link changed");
+        expectRefused(readSceneLink(changed), "an old link changed");
     }
 }
-
 
 TEST(SceneLinks, ALinkCutChangedTooNewOrTooLargeIsRefusedWithOneLine)
 {
