@@ -1264,12 +1264,42 @@ async function inFrame(browser) {
 
 // ---- Phones and upright tablets ----
 
-// A phone (390 × 844, and held sideways, 844 × 390) and an upright tablet (768 × 1024), by finger: the introduction whole
-// across the page, then one window at a time over the whole width with a switcher that reaches
-// all four, no sideways scrolling, a finger dragging a thumb moves the scene, a finger held on
-// the graph gives the readout and the menu, and ZOOM gives the scene the whole page.
+// The introduction's CONTINUE on a page: its place and its size as drawn, and whether the page
+// shows its whole width.
+const continueOf = (page) => page.evaluate((selector) => {
+  const b = document.querySelector(selector);
+  const r = b.getBoundingClientRect();
+  return { x: r.left + r.width / 2, y: r.top + r.height / 2, box: { x: r.left, y: r.top, width: r.width, height: r.height },
+    drawnHeight: r.height, laidHeight: b.offsetHeight, shown: r.top >= 0 && r.bottom <= innerHeight };
+}, `${windowOf('eisagogiki')} button`);
+
+// The introduction's drawing on a narrow page: the pixels other than its background right of the
+// page's right edge, and whether the page, or the introduction in it, can be scrolled sideways.
+const introductionBeyondTheRight = (page) => page.evaluate((selector) => {
+  const canvas = document.querySelector(selector);
+  const scale = canvas.width / canvas.getBoundingClientRect().width;
+  const from = Math.floor(innerWidth * scale);
+  const background = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, 1, 1).data.buffer)[0];
+  let beyond = 0;
+  if (from < canvas.width) {
+    const px = new Uint32Array(canvas.getContext('2d').getImageData(from, 0, canvas.width - from, canvas.height).data.buffer);
+    for (const v of px) if (v !== background) beyond++;
+  }
+  const desktop = document.getElementById('desktop');
+  return { beyond, sideways: Math.max(document.scrollingElement.scrollWidth - innerWidth, desktop.scrollWidth - desktop.clientWidth) };
+}, `${windowOf('eisagogiki')} canvas.surface`);
+
+// A phone (390 × 844, 360 × 640, and held sideways, 844 × 390) and an upright tablet (768 ×
+// 1024), by finger: the introduction at the size it has on a wide page, nothing of it right of
+// the page, scrolled upwards by a finger to CONTINUE; then one window at a time over the whole
+// width with a switcher that reaches all four, no sideways scrolling, a finger dragging a thumb
+// moves the scene, a finger held on the graph gives the readout and the menu, and ZOOM gives the
+// scene the whole page.
 async function phonesAndTablets(browser) {
-  for (const size of [{ width: 390, height: 844 }, { width: 768, height: 1024 }, { width: 844, height: 390 }]) {
+  const wide = await open(browser, '', { width: 1366, height: 768 });
+  const wideContinue = await continueOf(wide);
+  await wide.context().close();
+  for (const size of [{ width: 390, height: 844 }, { width: 360, height: 640 }, { width: 768, height: 1024 }, { width: 844, height: 390 }]) {
     const what = `at ${size.width} × ${size.height}`;
     const context = await browser.newContext({ viewport: size, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
     const page = await context.newPage();
@@ -1278,9 +1308,29 @@ async function phonesAndTablets(browser) {
     await page.goto(opt.url);
     await page.waitForSelector('#notice', { state: 'hidden' });
     const sideways = () => page.evaluate(() => document.scrollingElement.scrollWidth - window.innerWidth);
-    const button = await centreOf(page, `${windowOf('eisagogiki')} button`);
-    check(button.box.x >= 0 && button.box.x + button.box.width <= size.width && await sideways() <= 0,
-      `${what}, the introduction lies across the page with CONTINUE on it, nothing sideways`);
+    const cdp = await context.newCDPSession(page);
+    const finger = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+
+    const atStart = await continueOf(page);
+    check(atStart.drawnHeight === wideContinue.drawnHeight && atStart.drawnHeight === atStart.laidHeight,
+      `${what}, the introduction is drawn at its size on a wide page: CONTINUE ${atStart.drawnHeight} pixels high, ${wideContinue.drawnHeight} there`);
+    const right = await introductionBeyondTheRight(page);
+    check(right.beyond === 0 && right.sideways <= 0,
+      `${what}, nothing of the introduction lies right of the page, nor scrolls sideways: ${right.beyond} pixels, ${right.sideways} sideways`);
+    // A finger pushes the page upwards until CONTINUE shows.
+    let button = atStart;
+    for (let i = 0; i < 8 && !button.shown; i++) {
+      const x = size.width / 2;
+      await finger('touchStart', x, size.height * 0.8);
+      for (let y = size.height * 0.8; y > size.height * 0.3; y -= 10) await finger('touchMove', x, y);
+      await finger('touchEnd');
+      await page.waitForTimeout(100);
+      button = await continueOf(page);
+    }
+    check(button.shown && button.box.x >= 0 && button.box.x + button.box.width <= size.width && await sideways() <= 0,
+      `${what}, a finger scrolls the introduction up to CONTINUE, all of it on the page, nothing sideways${atStart.shown ? ' (shown at once)' : ''}`);
+    await shoot(page, `phone-introduction-${size.width}x${size.height}`);
     await page.touchscreen.tap(button.x, button.y);
     await page.waitForSelector(`.switcher button >> nth=3`, { state: 'visible' });
     // The windows the finger can reach: those that show their drawing's middle.
@@ -1290,7 +1340,7 @@ async function phonesAndTablets(browser) {
       const r = el.getBoundingClientRect();
       const x = r.left + r.width / 2, y = r.top + r.height / 2;
       return x >= 0 && x < innerWidth && y >= 0 && y < innerHeight && document.elementFromPoint(x, y)?.closest('section') === el
-        && r.left === 0 && r.width === innerWidth;
+        && r.left === 0 && r.top === 0 && r.width === innerWidth;
     }), FOUR_WINDOWS);
     const first = await reachable();
     check(first.join() === 'apotelesma', `${what}, CONTINUE shows one window over the whole width: ${first.join(', ')}`);
@@ -1305,9 +1355,6 @@ async function phonesAndTablets(browser) {
       `${what}, the switcher reaches all four windows, one at a time: ${reached.join(', ')}`);
     check(await sideways() <= 0, `${what}, no sideways scrolling`);
 
-    const cdp = await context.newCDPSession(page);
-    const finger = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
     const tapSwitcher = async (name) => {
       const b = await centreOf(page, `.switcher button[data-name="${name}"]`);
       await finger('touchStart', b.x, b.y);
