@@ -215,6 +215,10 @@ unsigned long changesOf(const model::Surface &s)
 // count of changes each surface had when its drawing was last written.
 bool g_onlyChanged = false;
 std::map<const model::Surface *, unsigned long> g_written;
+// How many drawings have been written in all, and each window's text as it was last written.
+unsigned long g_drawingsWritten = 0;
+std::array<std::string, std::size_t(FormId::diagrlinear) + 1> g_formsWritten;
+std::array<std::vector<std::string>, std::size_t(FormId::diagrlinear) + 1> g_controlsWritten;
 
 void makeViews(FormId id)
 {
@@ -421,6 +425,7 @@ void writeSurface(Json &j, const model::Surface &s)
         return;
     }
     g_written[&s] = changes;
+    ++g_drawingsWritten;
     writeOps(j, s);
 }
 
@@ -535,6 +540,7 @@ void writeForm(Json &j, FormId id)
     j.key("loaded");
     j.boolean(f != nullptr);
     if (!f) {
+        g_controlsWritten[std::size_t(id)].clear();
         j.raw("}");
         return;
     }
@@ -582,10 +588,24 @@ void writeForm(Json &j, FormId id)
     j.key("controls");
     j.raw("[");
     const auto &created = f->createdControls();
+    std::vector<std::string> &lastControls = g_controlsWritten[std::size_t(id)];
+    lastControls.resize(created.size());
     for (std::size_t i = 0; i < created.size(); ++i) {
         if (i)
             j.raw(",");
-        writeControl(j, *created[i], int(i));
+        // A control written as last time, its drawing unchanged, is only named as the same:
+        // a step of a dragged thumb changes its bar and label and none of the others.
+        Json control;
+        const unsigned long drawingsBefore = g_drawingsWritten;
+        writeControl(control, *created[i], int(i));
+        if (g_onlyChanged && g_drawingsWritten == drawingsBefore && control.text == lastControls[i]) {
+            j.raw("{\"index\":");
+            j.integer(static_cast<long long>(i));
+            j.raw(",\"same\":true}");
+        } else {
+            j.raw(control.text.c_str());
+            lastControls[i] = std::move(control.text);
+        }
     }
     j.raw("],");
     // The Tab order, as places among the controls as created.
@@ -792,7 +812,21 @@ const char *writeState(bool onlyChanged)
     for (int id = 0; id <= int(FormId::diagrlinear); ++id) {
         if (id)
             j.raw(",");
-        writeForm(j, FormId(id));
+        // A window written as it was last time, its drawings unchanged, is only named as the
+        // same: at a step of a dragged thumb most windows are, and the page reads and sets
+        // nothing of theirs.
+        Json form;
+        const unsigned long drawingsBefore = g_drawingsWritten;
+        writeForm(form, FormId(id));
+        std::string &last = g_formsWritten[std::size_t(id)];
+        if (onlyChanged && g_drawingsWritten == drawingsBefore && form.text == last) {
+            j.raw("{\"id\":");
+            j.integer(id);
+            j.raw(",\"same\":true}");
+        } else {
+            j.raw(form.text.c_str());
+            last = std::move(form.text);
+        }
     }
     j.raw("],");
     // Where the operations' table lies in the WebAssembly memory, in bytes.
@@ -815,7 +849,9 @@ EMSCRIPTEN_KEEPALIVE const char *skiafoto_state()
 }
 
 /// The state as skiafoto_state() gives it, but each surface's operations are null when its
-/// drawing has not changed since it was last written by either call.
+/// drawing has not changed since it was last written by either call, and a window written
+/// exactly as the last call wrote it, its drawings unchanged, is only {"id", "same": true}, and
+/// so is a control ({"index", "same": true}).
 EMSCRIPTEN_KEEPALIVE const char *skiafoto_state_changes()
 {
     return writeState(true);

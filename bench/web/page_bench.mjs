@@ -42,6 +42,7 @@ const { values: opt } = parseArgs({
     site: { type: 'string' }, source: { type: 'string' }, out: { type: 'string' },
     old: { type: 'string' }, desktop: { type: 'string' }, rounds: { type: 'string', default: '3' },
     steps: { type: 'string', default: '40' }, read: { type: 'string', default: '3000' },
+    configs: { type: 'string', default: '1:1,2:1,1:4' },
   },
 });
 const { chromium } = createRequire(path.resolve(opt.modules, 'package.json'))('playwright-core');
@@ -203,7 +204,8 @@ if (opt.old) {
   oldServer = await serve(opt.old);
   sites.push(['old', oldServer.url]);
 }
-const configs = [[1, 1], [2, 1], [1, 4]];
+// Device pixel ratio and CPU slowing of each measured set, e.g. 1:4 for the slowed CPU alone.
+const configs = opt.configs.split(',').map((c) => c.split(':').map(Number));
 const results = {};
 const desktopBefore = desktopFigures();
 for (const [dpr, rate] of configs) {

@@ -7,7 +7,8 @@
 # --old, the site of another checkout too (an older commit, e.g. one made with
 # `git worktree add ../old <commit>`), measured in the same run; with --desktop, the desktop's
 # bench_scene of that build folder (configured with -DBUILD_BENCHMARKS=ON) beside them.
-# Options after -- go to page_bench.mjs (--rounds 3, --steps 40, --read 3000).
+# Options after -- go to page_bench.mjs (--rounds 3, --steps 40, --read 3000, --configs
+# 1:1,2:1,1:4: the device pixel ratio and CPU slowing of each set measured).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_tree=$(cd "$here/../.." && pwd)

@@ -142,6 +142,17 @@ function refresh() {
   if (state) {
     next.forms.forEach((f, i) => {
       const before = state.forms[i];
+      // A window the core wrote as before is the one read before, the very object, which
+      // render() then leaves as it is shown.
+      if (f.same && before) {
+        next.forms[i] = before;
+        return;
+      }
+      if (f.loaded && before && before.loaded) {
+        f.controls.forEach((c, k) => {
+          if (c.same && before.controls[k]) f.controls[k] = before.controls[k];
+        });
+      }
       if (!f.loaded || !before || !before.loaded) return;
       if (f.ops === null) f.ops = before.ops;
       f.controls.forEach((c, k) => {
@@ -335,6 +346,10 @@ function signature(surface, s) {
 }
 
 function updateWindow(w, f, s, rank) {
+  // The same window as last shown, at the same place in the stack and the same pixel ratio:
+  // nothing of it to set again.
+  if (w.shownAs && w.shownAs.f === f && w.shownAs.rank === rank && w.shownAs.dpr === dpr) return;
+  w.shownAs = { f, rank, dpr };
   setHidden(w.el, !f.visible);
   if (!f.visible) return;
   const [left, top, width, height] = f.outer;
@@ -354,7 +369,13 @@ function updateWindow(w, f, s, rank) {
     paintSurface(canvas, f, s.opFields, dpr);
     w.painted.set(canvas, sig);
   }
-  for (const c of f.controls) w.controls.get(c.index).update(c, s, f);
+  for (const c of f.controls) {
+    // A control the core wrote as before is the one read before, shown as it is.
+    const control = w.controls.get(c.index);
+    if (control.shownAs === c && control.shownAt === dpr) continue;
+    control.update(c, s, f);
+    [control.shownAs, control.shownAt] = [c, dpr];
+  }
   fitCaptions(w, f);
 }
 
