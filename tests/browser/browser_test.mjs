@@ -1385,6 +1385,9 @@ async function phonesAndTablets(browser) {
     const heading = await page.locator('.menu .heading').textContent().catch(() => '');
     const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy picture|CSV/ }).count();
     check(/^y = /.test(heading) && items === 4, `${what}, a finger held on the graph gives the readout and the menu: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
+    const menuBox = await page.locator('.menu').boundingBox().catch(() => null);
+    check(menuBox && menuBox.x >= 0 && menuBox.x + menuBox.width <= size.width + 0.5,
+      `${what}, the menu and its readout lie within the page's width: ${menuBox && `${menuBox.x} to ${menuBox.x + menuBox.width}`}`);
     await page.keyboard.press('Escape');
 
     await tapSwitcher('apotelesma');
