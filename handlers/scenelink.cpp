@@ -318,15 +318,18 @@ template <class Coder> void token(Coder &coder, Chances &c, unsigned &state, std
     t.distance = ((std::size_t(1) << (bits - 1)) | below) + 1;
 }
 
-// The chances learnt over the words: how their bytes follow each other.
+// The chances learnt over the words: how their bytes follow each other. Learnt once.
 Chances learnt()
 {
-    Chances c;
-    Learner learner;
-    for (std::size_t i = 1; i < kSceneLinkWords.size(); ++i)
-        number(learner, &c.literal[std::size_t(std::uint8_t(kSceneLinkWords[i - 1])) * 256], 8,
-               std::uint8_t(kSceneLinkWords[i]));
-    return c;
+    static const Chances words = [] {
+        Chances c;
+        Learner learner;
+        for (std::size_t i = 1; i < kSceneLinkWords.size(); ++i)
+            number(learner, &c.literal[std::size_t(std::uint8_t(kSceneLinkWords[i - 1])) * 256], 8,
+                   std::uint8_t(kSceneLinkWords[i]));
+        return c;
+    }();
+    return words;
 }
 
 std::size_t sameFor(const std::string &all, std::size_t at, std::size_t distance, std::size_t most)

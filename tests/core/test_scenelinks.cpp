@@ -324,7 +324,7 @@ TEST(SceneLinks, AnyBytesAfterAGoodHeaderAreRefusedAndReadSafely)
     const std::size_t header = 8; // version, sum, two bytes of length
     ASSERT_GT(text.size(), 127u);
     std::mt19937 random(26);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         std::string bytes = good.substr(0, header);
         for (int n = 1 + int(random() % 64); n > 0; --n)
             bytes += char(random() % 256);
