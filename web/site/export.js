@@ -149,12 +149,17 @@ export function showMenu(drawing, x, y, ui, heading = '') {
   el.style.top = '0px';
   document.body.append(el);
   // Kept on the page by its size as laid out, to the fraction of a pixel: beside the point, or
-  // moved in from the page's right and bottom edges.
-  const box = el.getBoundingClientRect();
-  const w = Math.ceil(box.width), h = Math.ceil(box.height);
-  const page = document.documentElement;
-  el.style.left = `${Math.max(0, Math.min(x, page.clientWidth - w))}px`;
-  el.style.top = `${Math.max(0, Math.min(y, page.clientHeight - h))}px`;
+  // moved in from the page's right and bottom edges; placed again when its size changes after
+  // (Firefox may lay it out first in a font it then replaces by the one asked for).
+  const place = () => {
+    const box = el.getBoundingClientRect();
+    const w = Math.ceil(box.width), h = Math.ceil(box.height);
+    const page = document.documentElement;
+    el.style.left = `${Math.max(0, Math.min(x, page.clientWidth - w))}px`;
+    el.style.top = `${Math.max(0, Math.min(y, page.clientHeight - h))}px`;
+  };
+  place();
+  if (typeof ResizeObserver === 'function') new ResizeObserver(place).observe(el);
   open = { el, returnTo };
   items[0].focus();
 }
