@@ -15,6 +15,7 @@
 // program's picture of the same scene (tests/golden/).
 //   node browser_test.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
 //        --source <source tree> --out <folder for the pictures of a failure>
+//        [--firefox <Firefox ESR's executable>: the phone's page in Firefox too]
 //
 // Names in this file (transliterated Greek):
 //   eisagogiki    εισαγωγική   "introduction": the first window
@@ -31,6 +32,7 @@ const { values: opt } = parseArgs({
   options: {
     url: { type: 'string' }, chromium: { type: 'string' }, modules: { type: 'string' },
     source: { type: 'string' }, site: { type: 'string' }, out: { type: 'string' },
+    firefox: { type: 'string' },
   },
 });
 const { chromium } = createRequire(path.join(opt.modules, 'package.json'))('playwright-core');
@@ -1408,6 +1410,113 @@ async function phonesAndTablets(browser) {
   }
 }
 
+// The phone's page (390 × 844, touch) in Debian's Firefox ESR, driven through WebDriver BiDi: the
+// introduction at its wide page's size with nothing of it right of the page, scrolled to CONTINUE
+// (by the wheel: headless Firefox scrolls nothing by a finger it is given, on any page), a tap
+// on CONTINUE, the switcher reaching all four windows, a finger dragging a thumb, a finger held on
+// the graph giving the readout and the menu within the page, and a lesson's link opening it.
+// Skipped, saying so, where Firefox ESR is not installed.
+async function phoneInFirefox() {
+  if (!opt.firefox) {
+    console.log('skip: no Firefox ESR on this machine (Debian\'s firefox-esr): the phone\'s page not tried in it');
+    return;
+  }
+  const puppeteer = createRequire(path.join(opt.modules, 'package.json'))('puppeteer-core');
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: opt.firefox, headless: true });
+  console.log(`Firefox ${await browser.version()}`);
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const load = async (viewport, address = opt.url) => {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(15000);
+    page.on('pageerror', (e) => check(false, `Firefox: no error in the page: ${e.message}`));
+    await page.setViewport(viewport);
+    await page.goto(address);
+    await page.waitForSelector('#notice', { hidden: true });
+    return page;
+  };
+  const centre = (page, selector) => page.$eval(selector, (el) => {
+    const r = el.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  try {
+    const wide = await load({ width: 1366, height: 768 });
+    const wideContinue = await continueOf(wide);
+    await wide.close();
+    const size = { width: 390, height: 844 };
+    const what = `Firefox at ${size.width} × ${size.height}`;
+    const page = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const atStart = await continueOf(page);
+    check(atStart.drawnHeight === wideContinue.drawnHeight,
+      `${what}, the introduction is drawn at its size on a wide page: CONTINUE ${atStart.drawnHeight} pixels high, ${wideContinue.drawnHeight} there`);
+    const right = await introductionBeyondTheRight(page);
+    check(right.beyond === 0 && right.sideways <= 0,
+      `${what}, nothing of the introduction lies right of the page, nor scrolls sideways: ${right.beyond} pixels, ${right.sideways} sideways`);
+    let button = atStart;
+    await page.mouse.move(size.width / 2, size.height / 2);
+    for (let i = 0; i < 8 && !button.shown; i++) {
+      await page.mouse.wheel({ deltaY: size.height / 2 });
+      await pause(200);
+      button = await continueOf(page);
+    }
+    check(button.shown, `${what}, the introduction scrolls up to CONTINUE`);
+    await page.touchscreen.tap(button.x, button.y);
+    await page.waitForSelector('.switcher button:nth-child(4)', { visible: true });
+    const chosen = () => page.evaluate(() => [...document.querySelectorAll('section.window.chosen')]
+      .filter((el) => { const r = el.getBoundingClientRect(); return r.left === 0 && r.top === 0 && r.width === innerWidth; })
+      .map((el) => el.dataset.name).join());
+    check(await chosen() === 'apotelesma', `${what}, a finger on CONTINUE shows one window over the whole width: ${await chosen()}`);
+    const reached = [];
+    for (let i = 1; i <= 4; i++) {
+      const b = await centre(page, `.switcher button:nth-child(${i})`);
+      await page.touchscreen.tap(b.x, b.y);
+      await pause(150);
+      reached.push(await chosen());
+    }
+    check(reached.join() === FOUR_WINDOWS.join(), `${what}, the switcher reaches all four windows: ${reached.join(', ')}`);
+
+    const tapSwitcher = async (name) => {
+      const b = await centre(page, `.switcher button[data-name="${name}"]`);
+      await page.touchscreen.tap(b.x, b.y);
+      await pause(150);
+    };
+    await tapSwitcher('apotelesma');
+    const bar = control(AKTINA);
+    const value = () => page.$eval(bar, (el) => Number(el.getAttribute('aria-valuenow')));
+    const start = await value();
+    const thumb = await centre(page, `${bar} .thumb`);
+    await page.touchscreen.touchStart(thumb.x, thumb.y);
+    for (let dx = 5; dx <= 30; dx += 5) await page.touchscreen.touchMove(thumb.x + dx, thumb.y);
+    const during = await value();
+    await page.touchscreen.touchEnd();
+    check(during > start, `${what}, the radius follows a finger dragging its thumb (${start} → ${during})`);
+
+    await tapSwitcher('grafiki');
+    const graph = await centre(page, GRAPH_PICTURE);
+    await page.touchscreen.touchStart(graph.x, graph.y);
+    await page.waitForSelector('.menu', { timeout: 5000 }).catch(() => {});
+    await page.touchscreen.touchEnd();
+    const menu = await page.evaluate(() => {
+      const el = document.querySelector('.menu');
+      if (!el) return null;
+      const r = el.getBoundingClientRect();
+      return { heading: el.querySelector('.heading')?.textContent || '', left: r.left, right: r.right,
+        pictures: [...el.querySelectorAll('[role="menuitem"]')].filter((b) => /PNG|SVG|Copy picture|CSV/.test(b.textContent)).length };
+    });
+    check(menu && /^y = /.test(menu.heading) && menu.pictures === 4 && menu.left >= 0 && menu.right <= size.width + 0.5,
+      `${what}, a finger held on the graph gives the readout and the menu, within the page: ${JSON.stringify(menu && { ...menu, heading: menu.heading.slice(0, 30) })}`);
+    await page.close();
+
+    // A lesson's link opens the lesson, its note shown.
+    const lesson = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, `${opt.url}#lesson=4`);
+    const note = await lesson.waitForSelector('dialog.message[open]', { timeout: 10000 }).then((d) => d.evaluate((el) => el.textContent), () => '');
+    check(note.length > 40, `${what}, a lesson's link opens the lesson with its note: ${JSON.stringify(note.slice(0, 50))}`);
+    mkdirSync(opt.out, { recursive: true });
+    await lesson.screenshot({ path: path.join(opt.out, 'firefox-phone-lesson.png') });
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'], headless: true });
   console.log(`Chromium ${browser.version()}`);
@@ -1443,6 +1552,8 @@ async function main() {
     await installable();
     console.log('-- phones and upright tablets');
     await phonesAndTablets(browser);
+    console.log('-- a phone in Firefox ESR');
+    await phoneInFirefox();
     console.log('-- inside another page');
     await inFrame(browser);
   } catch (e) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # browser_test.sh <source tree> <scratch folder> [<script> [<its options>…]]: builds the site with
-# Emscripten into the scratch folder, serves it on a free port, installs playwright-core from the
-# lock file beside this script (once) and drives Debian's Chromium through the page with
-# browser_test.mjs, or with the script given (the page's benchmark). Skipped (77) where Chromium,
-# Node, npm or Emscripten is missing or npm cannot reach its registry.
+# Emscripten into the scratch folder, serves it on a free port, installs playwright-core and
+# puppeteer-core from the lock file beside this script (once) and drives Debian's Chromium through
+# the page with browser_test.mjs (and Debian's Firefox ESR on a phone's page, where it is
+# installed), or with the script given (the page's benchmark). Skipped (77) where Chromium, Node,
+# npm or Emscripten is missing or npm cannot reach its registry.
 set -euo pipefail
 source_tree=$(cd "$1" && pwd) scratch=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -65,5 +66,10 @@ for _ in $(seq 100); do
 done
 [ -n "$port" ] || { echo "the web server did not start"; cat "$server_log"; exit 1; }
 
+# Debian's Firefox ESR, where it is installed, for the phone's page in a second browser.
+firefox=()
+if [ "$script" = "$here/browser_test.mjs" ] && command -v firefox-esr >/dev/null; then
+  firefox=(--firefox "$(command -v firefox-esr)")
+fi
 node "$script" --url "http://127.0.0.1:$port/" --chromium "$chromium" --modules "$npm_dir" \
-  --source "$source_tree" --site "$scratch/build/site" --out "$scratch/out" "$@"
+  --source "$source_tree" --site "$scratch/build/site" --out "$scratch/out" "${firefox[@]}" "$@"
