@@ -1490,8 +1490,15 @@ async function phoneInFirefox() {
     await page.touchscreen.touchEnd();
     check(during > start, `${what}, the radius follows a finger dragging its thumb (${start} → ${during})`);
 
+    const radius = (p) => p.$eval(control(R_LABEL), (el) => el.textContent);
+    const radiusHere = await radius(page);
     await tapSwitcher('grafiki');
     const graph = await centre(page, GRAPH_PICTURE);
+    // What the menu's "Copy link to this scene" writes, kept where the test reads it: Firefox
+    // lets no page read the clipboard back.
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = (text) => { window.copiedLink = text; return Promise.resolve(); };
+    });
     await page.touchscreen.touchStart(graph.x, graph.y);
     await page.waitForSelector('.menu', { timeout: 5000 }).catch(() => {});
     await page.touchscreen.touchEnd();
@@ -1504,7 +1511,21 @@ async function phoneInFirefox() {
     });
     check(menu && /^y = /.test(menu.heading) && menu.pictures === 4 && menu.left >= 0 && menu.right <= size.width + 0.5,
       `${what}, a finger held on the graph gives the readout and the menu, within the page: ${JSON.stringify(menu && { ...menu, heading: menu.heading.slice(0, 30) })}`);
+    // The scene's link from that menu, opened on a phone's page of its own: the same radius.
+    const item = await page.evaluateHandle(() => [...document.querySelectorAll('.menu [role="menuitem"]')]
+      .find((b) => b.textContent.startsWith('Copy link to this scene')));
+    const itemAt = await item.evaluate((el) => { const r = el.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; });
+    await page.touchscreen.tap(itemAt.x, itemAt.y);
+    const link = await page.waitForFunction(() => window.copiedLink, { timeout: 5000 }).then((h) => h.jsonValue(), () => '');
     await page.close();
+    check(link.startsWith(opt.url) && link.includes('#'), `${what}, the menu copies the scene's link: ${link.slice(0, 60)}…`);
+    if (link) {
+      const opened = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, link);
+      await opened.waitForSelector('.switcher', { visible: true, timeout: 10000 }).catch(() => {});
+      const there = await radius(opened).catch(() => '');
+      check(there === radiusHere, `${what}, the scene's link opens the same scene: the radius reads ${there}, ${radiusHere} where it was copied`);
+      await opened.close();
+    }
 
     // A lesson's link opens the lesson, its note shown.
     const lesson = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, `${opt.url}#lesson=4`);
