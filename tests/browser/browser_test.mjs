@@ -9,7 +9,8 @@
 // every window's drawing and menu; the zoom view fills a page of a new size; menus stay whole
 // on small pages; ?lang=el speaks Greek, the page's own texts too; visited once, the page gives
 // a lesson with the network cut, and a new build published replaces the kept one whole; Chromium
-// finds it installable; a phone and an upright tablet show one window at a time, by finger;
+// finds it installable; a phone and an upright tablet show one window at a time, by finger, the
+// introduction scrolled at its full size, in Firefox ESR too where it is installed;
 // inside another site's frame the mouse and the keys work; the page loads without an
 // error in its console; and the cylindrical window's drawing after CALCULATIONS is the desktop
 // program's picture of the same scene (tests/golden/).
@@ -1410,11 +1411,12 @@ async function phonesAndTablets(browser) {
   }
 }
 
-// The phone's page (390 × 844, touch) in Debian's Firefox ESR, driven through WebDriver BiDi: the
-// introduction at its wide page's size with nothing of it right of the page, scrolled to CONTINUE
-// (by the wheel: headless Firefox scrolls nothing by a finger it is given, on any page), a tap
-// on CONTINUE, the switcher reaching all four windows, a finger dragging a thumb, a finger held on
-// the graph giving the readout and the menu within the page, and a lesson's link opening it.
+// A phone's page (390 × 844, touch) and an upright tablet's (768 × 1024) in Debian's Firefox ESR,
+// driven through WebDriver BiDi: the introduction at its wide page's size with nothing of it
+// right of the page, scrolled to CONTINUE (by the wheel: headless Firefox scrolls nothing by a
+// finger it is given, on any page), a tap on CONTINUE, the switcher reaching all four windows, a
+// finger dragging a thumb, a finger held on the graph giving the readout and the menu within the
+// page, the scene's link from that menu opening the same scene, and a lesson's link opening it.
 // Skipped, saying so, where Firefox ESR is not installed.
 async function phoneInFirefox() {
   if (!opt.firefox) {
@@ -1442,93 +1444,95 @@ async function phoneInFirefox() {
     const wide = await load({ width: 1366, height: 768 });
     const wideContinue = await continueOf(wide);
     await wide.close();
-    const size = { width: 390, height: 844 };
-    const what = `Firefox at ${size.width} × ${size.height}`;
-    const page = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    const atStart = await continueOf(page);
-    check(atStart.drawnHeight === wideContinue.drawnHeight,
-      `${what}, the introduction is drawn at its size on a wide page: CONTINUE ${atStart.drawnHeight} pixels high, ${wideContinue.drawnHeight} there`);
-    const right = await introductionBeyondTheRight(page);
-    check(right.beyond === 0 && right.sideways <= 0,
-      `${what}, nothing of the introduction lies right of the page, nor scrolls sideways: ${right.beyond} pixels, ${right.sideways} sideways`);
-    let button = atStart;
-    await page.mouse.move(size.width / 2, size.height / 2);
-    for (let i = 0; i < 8 && !button.shown; i++) {
-      await page.mouse.wheel({ deltaY: size.height / 2 });
-      await pause(200);
-      button = await continueOf(page);
-    }
-    check(button.shown, `${what}, the introduction scrolls up to CONTINUE`);
-    await page.touchscreen.tap(button.x, button.y);
-    await page.waitForSelector('.switcher button:nth-child(4)', { visible: true });
-    const chosen = () => page.evaluate(() => [...document.querySelectorAll('section.window.chosen')]
-      .filter((el) => { const r = el.getBoundingClientRect(); return r.left === 0 && r.top === 0 && r.width === innerWidth; })
-      .map((el) => el.dataset.name).join());
-    check(await chosen() === 'apotelesma', `${what}, a finger on CONTINUE shows one window over the whole width: ${await chosen()}`);
-    const reached = [];
-    for (let i = 1; i <= 4; i++) {
-      const b = await centre(page, `.switcher button:nth-child(${i})`);
-      await page.touchscreen.tap(b.x, b.y);
-      await pause(150);
-      reached.push(await chosen());
-    }
-    check(reached.join() === FOUR_WINDOWS.join(), `${what}, the switcher reaches all four windows: ${reached.join(', ')}`);
+    for (const size of [{ width: 390, height: 844 }, { width: 768, height: 1024 }]) {
+      const what = `Firefox at ${size.width} × ${size.height}`;
+      const page = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      const atStart = await continueOf(page);
+      check(atStart.drawnHeight === wideContinue.drawnHeight,
+        `${what}, the introduction is drawn at its size on a wide page: CONTINUE ${atStart.drawnHeight} pixels high, ${wideContinue.drawnHeight} there`);
+      const right = await introductionBeyondTheRight(page);
+      check(right.beyond === 0 && right.sideways <= 0,
+        `${what}, nothing of the introduction lies right of the page, nor scrolls sideways: ${right.beyond} pixels, ${right.sideways} sideways`);
+      let button = atStart;
+      await page.mouse.move(size.width / 2, size.height / 2);
+      for (let i = 0; i < 8 && !button.shown; i++) {
+        await page.mouse.wheel({ deltaY: size.height / 2 });
+        await pause(200);
+        button = await continueOf(page);
+      }
+      check(button.shown, `${what}, the introduction scrolls up to CONTINUE`);
+      await page.touchscreen.tap(button.x, button.y);
+      await page.waitForSelector('.switcher button:nth-child(4)', { visible: true });
+      const chosen = () => page.evaluate(() => [...document.querySelectorAll('section.window.chosen')]
+        .filter((el) => { const r = el.getBoundingClientRect(); return r.left === 0 && r.top === 0 && r.width === innerWidth; })
+        .map((el) => el.dataset.name).join());
+      check(await chosen() === 'apotelesma', `${what}, a finger on CONTINUE shows one window over the whole width: ${await chosen()}`);
+      const reached = [];
+      for (let i = 1; i <= 4; i++) {
+        const b = await centre(page, `.switcher button:nth-child(${i})`);
+        await page.touchscreen.tap(b.x, b.y);
+        await pause(150);
+        reached.push(await chosen());
+      }
+      check(reached.join() === FOUR_WINDOWS.join(), `${what}, the switcher reaches all four windows: ${reached.join(', ')}`);
 
-    const tapSwitcher = async (name) => {
-      const b = await centre(page, `.switcher button[data-name="${name}"]`);
-      await page.touchscreen.tap(b.x, b.y);
-      await pause(150);
-    };
-    await tapSwitcher('apotelesma');
-    const bar = control(AKTINA);
-    const value = () => page.$eval(bar, (el) => Number(el.getAttribute('aria-valuenow')));
-    const start = await value();
-    const thumb = await centre(page, `${bar} .thumb`);
-    await page.touchscreen.touchStart(thumb.x, thumb.y);
-    for (let dx = 5; dx <= 30; dx += 5) await page.touchscreen.touchMove(thumb.x + dx, thumb.y);
-    const during = await value();
-    await page.touchscreen.touchEnd();
-    check(during > start, `${what}, the radius follows a finger dragging its thumb (${start} → ${during})`);
+      const tapSwitcher = async (name) => {
+        const b = await centre(page, `.switcher button[data-name="${name}"]`);
+        await page.touchscreen.tap(b.x, b.y);
+        await pause(150);
+      };
+      await tapSwitcher('apotelesma');
+      const bar = control(AKTINA);
+      const value = () => page.$eval(bar, (el) => Number(el.getAttribute('aria-valuenow')));
+      const start = await value();
+      const thumb = await centre(page, `${bar} .thumb`);
+      await page.touchscreen.touchStart(thumb.x, thumb.y);
+      for (let dx = 5; dx <= 30; dx += 5) await page.touchscreen.touchMove(thumb.x + dx, thumb.y);
+      const during = await value();
+      await page.touchscreen.touchEnd();
+      check(during > start, `${what}, the radius follows a finger dragging its thumb (${start} → ${during})`);
 
-    const radius = (p) => p.$eval(control(R_LABEL), (el) => el.textContent);
-    const radiusHere = await radius(page);
-    await tapSwitcher('grafiki');
-    const graph = await centre(page, GRAPH_PICTURE);
-    // What the menu's "Copy link to this scene" writes, kept where the test reads it: Firefox
-    // lets no page read the clipboard back.
-    await page.evaluate(() => {
-      navigator.clipboard.writeText = (text) => { window.copiedLink = text; return Promise.resolve(); };
-    });
-    await page.touchscreen.touchStart(graph.x, graph.y);
-    await page.waitForSelector('.menu', { timeout: 5000 }).catch(() => {});
-    await page.touchscreen.touchEnd();
-    const menu = await page.evaluate(() => {
-      const el = document.querySelector('.menu');
-      if (!el) return null;
-      const r = el.getBoundingClientRect();
-      return { heading: el.querySelector('.heading')?.textContent || '', left: r.left, right: r.right,
-        pictures: [...el.querySelectorAll('[role="menuitem"]')].filter((b) => /PNG|SVG|Copy picture|CSV/.test(b.textContent)).length };
-    });
-    check(menu && /^y = /.test(menu.heading) && menu.pictures === 4 && menu.left >= 0 && menu.right <= size.width + 0.5,
-      `${what}, a finger held on the graph gives the readout and the menu, within the page: ${JSON.stringify(menu && { ...menu, heading: menu.heading.slice(0, 30) })}`);
-    // The scene's link from that menu, opened on a phone's page of its own: the same radius.
-    const item = await page.evaluateHandle(() => [...document.querySelectorAll('.menu [role="menuitem"]')]
-      .find((b) => b.textContent.startsWith('Copy link to this scene')));
-    const itemAt = await item.evaluate((el) => { const r = el.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; });
-    await page.touchscreen.tap(itemAt.x, itemAt.y);
-    const link = await page.waitForFunction(() => window.copiedLink, { timeout: 5000 }).then((h) => h.jsonValue(), () => '');
-    await page.close();
-    check(link.startsWith(opt.url) && link.includes('#'), `${what}, the menu copies the scene's link: ${link.slice(0, 60)}…`);
-    if (link) {
-      const opened = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, link);
-      await opened.waitForSelector('.switcher', { visible: true, timeout: 10000 }).catch(() => {});
-      const there = await radius(opened).catch(() => '');
-      check(there === radiusHere, `${what}, the scene's link opens the same scene: the radius reads ${there}, ${radiusHere} where it was copied`);
-      await opened.close();
+      const radius = (p) => p.$eval(control(R_LABEL), (el) => el.textContent);
+      const radiusHere = await radius(page);
+      await tapSwitcher('grafiki');
+      const graph = await centre(page, GRAPH_PICTURE);
+      // What the menu's "Copy link to this scene" writes, kept where the test reads it: Firefox
+      // lets no page read the clipboard back.
+      await page.evaluate(() => {
+        navigator.clipboard.writeText = (text) => { window.copiedLink = text; return Promise.resolve(); };
+      });
+      await page.touchscreen.touchStart(graph.x, graph.y);
+      await page.waitForSelector('.menu', { timeout: 5000 }).catch(() => {});
+      await page.touchscreen.touchEnd();
+      const menu = await page.evaluate(() => {
+        const el = document.querySelector('.menu');
+        if (!el) return null;
+        const r = el.getBoundingClientRect();
+        return { heading: el.querySelector('.heading')?.textContent || '', left: r.left, right: r.right,
+          pictures: [...el.querySelectorAll('[role="menuitem"]')].filter((b) => /PNG|SVG|Copy picture|CSV/.test(b.textContent)).length };
+      });
+      check(menu && /^y = /.test(menu.heading) && menu.pictures === 4 && menu.left >= 0 && menu.right <= size.width + 0.5,
+        `${what}, a finger held on the graph gives the readout and the menu, within the page: ${JSON.stringify(menu && { ...menu, heading: menu.heading.slice(0, 30) })}`);
+      // The scene's link from that menu, opened on a phone's page of its own: the same radius.
+      const item = await page.evaluateHandle(() => [...document.querySelectorAll('.menu [role="menuitem"]')]
+        .find((b) => b.textContent.startsWith('Copy link to this scene')));
+      const itemAt = await item.evaluate((el) => { const r = el.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; });
+      await page.touchscreen.tap(itemAt.x, itemAt.y);
+      const link = await page.waitForFunction(() => window.copiedLink, { timeout: 5000 }).then((h) => h.jsonValue(), () => '');
+      await page.close();
+      check(link.startsWith(opt.url) && link.includes('#'), `${what}, the menu copies the scene's link: ${link.slice(0, 60)}…`);
+      if (link) {
+        const opened = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, link);
+        await opened.waitForSelector('.switcher', { visible: true, timeout: 10000 }).catch(() => {});
+        const there = await radius(opened).catch(() => '');
+        check(there === radiusHere, `${what}, the scene's link opens the same scene: the radius reads ${there}, ${radiusHere} where it was copied`);
+        await opened.close();
+      }
     }
 
     // A lesson's link opens the lesson, its note shown.
-    const lesson = await load({ ...size, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, `${opt.url}#lesson=4`);
+    const what = 'Firefox at 390 × 844';
+    const lesson = await load({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, `${opt.url}#lesson=4`);
     const note = await lesson.waitForSelector('dialog.message[open]', { timeout: 10000 }).then((d) => d.evaluate((el) => el.textContent), () => '');
     check(note.length > 40, `${what}, a lesson's link opens the lesson with its note: ${JSON.stringify(note.slice(0, 50))}`);
     mkdirSync(opt.out, { recursive: true });
