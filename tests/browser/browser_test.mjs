@@ -1186,7 +1186,7 @@ async function sceneLinks(browser) {
   const payload = fragment.slice('#scene='.length);
   const changed = payload.slice(0, 20) + (payload[20] === 'A' ? 'B' : 'A') + payload.slice(21);
   const bytes = Buffer.from(payload, 'base64url');
-  bytes[0] = 2;
+  bytes[0] += 1; // the version after the page's own
   const newer = bytes.toString('base64url');
   for (const [what, bad, said] of [['cut', payload.slice(0, payload.length - 12), 'cut short or changed'],
     ['changed', changed, 'cut short or changed'], ['from a newer Skiafoto', newer, 'newer Skiafoto'],
