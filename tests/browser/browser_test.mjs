@@ -1051,16 +1051,22 @@ async function installable() {
     await page.waitForSelector('#notice', { state: 'hidden' });
     await siteKept(page);
     const cdp = await page.context().newCDPSession(page);
-    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-    check(installabilityErrors.length === 0, `Chromium finds the site${query ? ` with ${query}` : ''} installable${installabilityErrors.length
-      ? `; not: ${installabilityErrors.map((e) => e.errorId).join(', ')}` : ''}`);
-    // The Greek page names its manifest once its language is chosen: Chromium reads it again.
+    // The Greek page names its manifest once its language is chosen: Chromium reads it again,
+    // and finds the site installable once it has.
     let data, errors, manifest = {};
     for (let i = 0; i < 50 && manifest.name !== name; i++) {
       if (i) await page.waitForTimeout(100);
       ({ data, errors } = await cdp.send('Page.getAppManifest'));
       manifest = JSON.parse(data || '{}');
     }
+    let installabilityErrors = [];
+    for (let i = 0; i < 30; i++) {
+      if (i) await page.waitForTimeout(100);
+      ({ installabilityErrors } = await cdp.send('Page.getInstallabilityErrors'));
+      if (installabilityErrors.length === 0) break;
+    }
+    check(installabilityErrors.length === 0, `Chromium finds the site${query ? ` with ${query}` : ''} installable${installabilityErrors.length
+      ? `; not: ${installabilityErrors.map((e) => e.errorId).join(', ')}` : ''}`);
     check(errors.length === 0 && manifest.name === name && manifest.display === 'standalone'
       && [192, 512].every((size) => manifest.icons.some((i) => i.sizes === `${size}x${size}` && i.type === 'image/png')),
     `its manifest names it "${manifest.name}", opens it in its own window (${manifest.display}) with icons of 192 and 512 pixels`);
