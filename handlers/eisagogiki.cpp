@@ -102,6 +102,70 @@ double pixelsOfPoints(double points)
     return points * model::screenDpi() / 72.0;
 }
 
+std::string trimmed(std::string s)
+{
+    const auto first = s.find_first_not_of(' ');
+    const auto last = s.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
+// The diagram of the two angles on the frame of an introduction's screen T high and Xr wide:
+// the source, the obstacle, the point of the screen, the tangent rays and the extreme rays, the
+// arc of the source that lights the point, φ and θ, the labels and the screen line from the
+// height `low` to `high`. Each point is drawn where X and Y place it and the radii k times as
+// large: on the whole screen its own frame, in a column a frame of pixels.
+template <class ToX, class ToY>
+void drawDiagram(forms::Eisagogiki &f, double T, double Xr, ToX X, ToY Y, double k, double low,
+                 double high)
+{
+    const double Cx = 0.70 * Xr, Cy = 0.25 * T, r = 0.10 * T;
+    const double Px = 0.90 * Xr, Py = 0.45 * T;
+    const double Qx = 0.85 * Xr, Qy = 0.39 * T;
+    f.circle(X(Cx), Y(Cy), r * k);
+    f.setDrawWidth(3);
+    f.pset(X(Px), Y(Py));
+    const kernel::epafes t = kernel::simeiaepafis(Cx, Cy, r, Px, Py);
+    f.line(X(t.x1), Y(t.y1), X(Px), Y(Py));
+    f.line(X(t.x2), Y(t.y2), X(Px), Y(Py));
+    f.line(X(0.85 * Xr), Y(0.25 * T), X(Qx), Y(Qy));
+
+    f.setDrawWidth(1);
+    const kernel::tomes m = kernel::efaptomenes(Cx, Cy, r, Px, Py, Qx, Qy);
+    const bool second
+        = kernel::apostasi(Qx, Qy, m.x2, m.y2) <= kernel::apostasi(Qx, Qy, m.x1, m.y1);
+    const double Ex = second ? m.x2 : m.x1, Ey = second ? m.y2 : m.y1;
+    f.setDrawWidth(2);
+    f.line(X(Px), Y(Py), X(Ex), Y(Ey), kRed);
+
+    const bool firstHigher = t.y1 > t.y2;
+    const double Ux = firstHigher ? t.x1 : t.x2, Uy = firstHigher ? t.y1 : t.y2;
+    const double Ly = firstHigher ? t.y2 : t.y1;
+
+    // The horizontal distances are taken without sign: in this diagram E lies on the right half
+    // of the source and U on its left half, so the arctangents give the true polar angles.
+    const double a1 = std::atan((Ey - Cy) / std::fabs(Ex - Cx));
+    const double a2 = std::numbers::pi - std::atan((Uy - Cy) / std::fabs(Ux - Cx));
+    f.setDrawWidth(3);
+    f.circle(X(Cx), Y(Cy), r * k, kRed, a1, a2);
+    f.setDrawWidth(1);
+    f.line(X(Ux), Y(Uy), X(Px), Y(Py), kRed);
+
+    f.setFontSize(19);
+    f.setFontBold(true);
+    model::printAt(f, X(1.025 * (Ux + Px) / 2), Y(5.2 * (Ly + Py) / 9), std::string("θ"));
+    f.setForeColor(kRed);
+    model::printAt(f, X(0.95 * (Ux + Px) / 2), Y(5.4 * (Ly + Py) / 9), std::string("φ"));
+    f.setForeColor(RGB(0, 0, 0));
+
+    f.setFontSize(13);
+    model::printAt(f, X(Cx - 0.75 * r), Y(Cy + r / 5), model::translate("Eisagogiki", "Light Source"));
+    model::printAt(f, X(Px), Y(Py), model::translate("Eisagogiki", "point "));
+    model::printAt(f, X(Px), Y((0.39 * T + Py) / 2), model::translate("Eisagogiki", "Screen"));
+    model::printAt(f, X(0.85 * Xr), Y((0.25 * T + 0.39 * T) / 2),
+                   model::translate("Eisagogiki", "Obstacle"));
+    f.line(X(0.90 * Xr), Y(low), X(0.90 * Xr), Y(high));
+}
+
 // The introduction read a column's width at a time, scrolled upwards (a phone): each text at its
 // own size wrapped to the column, one paragraph below the other; the diagram below them, as
 // large as the column lets it be; the citation and the credits; CONTINUE last. The window is as
@@ -205,9 +269,8 @@ private:
         const std::string point = model::translate("Eisagogiki", "point ");
         const std::string screen = model::translate("Eisagogiki", "Screen");
         const std::string obstacle = model::translate("Eisagogiki", "Obstacle");
-        const double Cx = 0.70 * kXr, Cy = 0.25 * kT, r = 0.10 * kT;
-        const double Px = 0.90 * kXr, Py = 0.45 * kT;
-        const double Qx = 0.85 * kXr, Qy = 0.39 * kT;
+        // The labels' left ends, as drawDiagram() places them.
+        const double Cx = 0.70 * kXr, r = 0.10 * kT, Px = 0.90 * kXr, Qx = 0.85 * kXr;
         // As many pixels a unit as the column holds with the labels right of the screen and the
         // obstacle.
         const double room = m_width - 2 * kMargin;
@@ -234,54 +297,7 @@ private:
             return;
         const auto X = [&](double x) { return left + (x - kDiagramLeft) * k; };
         const auto Y = [&](double y) { return m_height - top - (kDiagramTop - y) * k; };
-
-        auto &f = m_f;
-        f.circle(X(Cx), Y(Cy), r * k);
-        f.setDrawWidth(3);
-        f.pset(X(Px), Y(Py));
-        const kernel::epafes t = kernel::simeiaepafis(Cx, Cy, r, Px, Py);
-        f.line(X(t.x1), Y(t.y1), X(Px), Y(Py));
-        f.line(X(t.x2), Y(t.y2), X(Px), Y(Py));
-        f.line(X(0.85 * kXr), Y(0.25 * kT), X(Qx), Y(Qy));
-
-        f.setDrawWidth(1);
-        const kernel::tomes m = kernel::efaptomenes(Cx, Cy, r, Px, Py, Qx, Qy);
-        const bool second
-            = kernel::apostasi(Qx, Qy, m.x2, m.y2) <= kernel::apostasi(Qx, Qy, m.x1, m.y1);
-        const double Ex = second ? m.x2 : m.x1, Ey = second ? m.y2 : m.y1;
-        f.setDrawWidth(2);
-        f.line(X(Px), Y(Py), X(Ex), Y(Ey), kRed);
-
-        const bool firstHigher = t.y1 > t.y2;
-        const double Ux = firstHigher ? t.x1 : t.x2, Uy = firstHigher ? t.y1 : t.y2;
-        const double Ly = firstHigher ? t.y2 : t.y1;
-        const double a1 = std::atan((Ey - Cy) / std::fabs(Ex - Cx));
-        const double a2 = std::numbers::pi - std::atan((Uy - Cy) / std::fabs(Ux - Cx));
-        f.setDrawWidth(3);
-        f.circle(X(Cx), Y(Cy), r * k, kRed, a1, a2);
-        f.setDrawWidth(1);
-        f.line(X(Ux), Y(Uy), X(Px), Y(Py), kRed);
-
-        f.setFontSize(19);
-        f.setFontBold(true);
-        model::printAt(f, X(1.025 * (Ux + Px) / 2), Y(5.2 * (Ly + Py) / 9), std::string("θ"));
-        f.setForeColor(kRed);
-        model::printAt(f, X(0.95 * (Ux + Px) / 2), Y(5.4 * (Ly + Py) / 9), std::string("φ"));
-        f.setForeColor(RGB(0, 0, 0));
-
-        f.setFontSize(13);
-        model::printAt(f, X(Cx - 0.75 * r), Y(Cy + r / 5), source);
-        model::printAt(f, X(Px), Y(Py), point);
-        model::printAt(f, X(Px), Y((0.39 * kT + Py) / 2), screen);
-        model::printAt(f, X(0.85 * kXr), Y((0.25 * kT + 0.39 * kT) / 2), obstacle);
-        f.line(X(0.90 * kXr), Y(kDiagramBottom), X(0.90 * kXr), Y(kDiagramTop));
-    }
-
-    static std::string trimmed(std::string s)
-    {
-        const auto first = s.find_first_not_of(' ');
-        const auto last = s.find_last_not_of(' ');
-        return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+        drawDiagram(m_f, kT, kXr, X, Y, k, kDiagramBottom, kDiagramTop);
     }
 
     forms::Eisagogiki &m_f;
@@ -337,54 +353,8 @@ void eisagogiki_Form_Load()
         model::printAt(f, 0, t.at * T, model::translate("Eisagogiki", t.text));
     }
 
-    const double Cx = 0.70 * Xr, Cy = 0.25 * T, r = 0.10 * T;
-    const double Px = 0.90 * Xr, Py = 0.45 * T;
-    const double Qx = 0.85 * Xr, Qy = 0.39 * T;
-    f.circle(Cx, Cy, r);
-    f.setDrawWidth(3);
-    f.pset(Px, Py);
-    const kernel::epafes t = kernel::simeiaepafis(Cx, Cy, r, Px, Py);
-    f.line(t.x1, t.y1, Px, Py);
-    f.line(t.x2, t.y2, Px, Py);
-    f.line(0.85 * Xr, 0.25 * T, Qx, Qy);
-
-    f.setDrawWidth(1);
-    const kernel::tomes m = kernel::efaptomenes(Cx, Cy, r, Px, Py, Qx, Qy);
-    const bool second
-        = kernel::apostasi(Qx, Qy, m.x2, m.y2) <= kernel::apostasi(Qx, Qy, m.x1, m.y1);
-    const double Ex = second ? m.x2 : m.x1, Ey = second ? m.y2 : m.y1;
-    f.setDrawWidth(2);
-    f.line(Px, Py, Ex, Ey, kRed);
-
-    const bool firstHigher = t.y1 > t.y2;
-    const double Ux = firstHigher ? t.x1 : t.x2, Uy = firstHigher ? t.y1 : t.y2;
-    const double Ly = firstHigher ? t.y2 : t.y1;
-
-    // The horizontal distances are taken without sign: in this diagram E lies on the right half
-    // of the source and U on its left half, so the arctangents give the true polar angles.
-    const double a1 = std::atan((Ey - Cy) / std::fabs(Ex - Cx));
-    const double a2 = std::numbers::pi - std::atan((Uy - Cy) / std::fabs(Ux - Cx));
-    f.setDrawWidth(3);
-    f.circle(Cx, Cy, r, kRed, a1, a2);
-    f.setDrawWidth(1);
-    f.line(Ux, Uy, Px, Py, kRed);
-
-    f.setFontSize(19);
-    f.setFontBold(true);
-    model::printAt(f, 1.025 * (Ux + Px) / 2, 5.2 * (Ly + Py) / 9, std::string("θ"));
-    f.setForeColor(kRed);
-    model::printAt(f, 0.95 * (Ux + Px) / 2, 5.4 * (Ly + Py) / 9, std::string("φ"));
-    f.setForeColor(RGB(0, 0, 0));
-
-    f.setFontSize(13);
-    model::printAt(f, Cx - 0.75 * r, Cy + r / 5,
-                      model::translate("Eisagogiki", "Light Source"));
-    model::printAt(f, Px, Py, model::translate("Eisagogiki", "point "));
-    model::printAt(f, Px, (0.39 * T + Py) / 2,
-                      model::translate("Eisagogiki", "Screen"));
-    model::printAt(f, 0.85 * Xr, (0.25 * T + 0.39 * T) / 2,
-                      model::translate("Eisagogiki", "Obstacle"));
-    f.line(0.90 * Xr, 0, 0.90 * Xr, 100);
+    const auto same = [](double v) { return v; };
+    drawDiagram(f, T, Xr, same, same, 1.0, 0.0, 100.0);
 
     f.setFontSize(9);
     double y = 26;
@@ -396,11 +366,6 @@ void eisagogiki_Form_Load()
 
 std::vector<std::string> eisagogikiTexts()
 {
-    const auto trimmed = [](std::string s) {
-        const auto first = s.find_first_not_of(' ');
-        const auto last = s.find_last_not_of(' ');
-        return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-    };
     std::vector<std::string> lines;
     for (const Line &t : kTexts)
         lines.push_back(trimmed(model::translate("Eisagogiki", t.text)));

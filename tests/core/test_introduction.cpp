@@ -143,4 +143,46 @@ TEST_F(Introduction, TheWholeScreensIntroductionComesBackAsItWasWhenTheColumnIsG
     EXPECT_EQ(f.pixelHeight(), 1080);
 }
 
+// The diagram's labels stand beside what they name, on the whole screen and in a column: the
+// source's inside its disc, the obstacle's beside the obstacle's line, the point's and the
+// screen's at the screen line, the screen's between the obstacle's top and the point, φ and θ
+// between the source and the screen.
+TEST_F(Introduction, TheDiagramsLabelsStandBesideWhatTheyName)
+{
+    for (const double column : {0.0, 390.0}) {
+        screen.column = column;
+        layAgain();
+        const model::DrawOp *disc = nullptr;
+        std::vector<const model::DrawOp *> upright;
+        std::map<std::string, const model::DrawOp *> label;
+        for (const model::DrawOp &op : forms::eisagogiki().drawingAsItStands()) {
+            if (op.kind == model::DrawOp::Circle && !op.arc && !disc)
+                disc = &op;
+            else if (op.kind == model::DrawOp::Line && op.x1 == op.x2)
+                upright.push_back(&op);
+            else if (op.kind == model::DrawOp::Print)
+                label[op.text] = &op;
+        }
+        ASSERT_TRUE(disc) << column;
+        ASSERT_EQ(upright.size(), 2u) << column;
+        for (const char *name : {"Light Source", "Obstacle", "Screen", "point ", "φ", "θ"})
+            ASSERT_TRUE(label.count(name)) << name << " " << column;
+        const model::DrawOp &obstacle = *upright.front(), &screenLine = *upright.back();
+        const auto within = [](double v, double a, double b) {
+            return v >= std::min(a, b) && v <= std::max(a, b);
+        };
+        const model::DrawOp &source = *label["Light Source"];
+        EXPECT_TRUE(within(source.x1, disc->x1 - disc->radius, disc->x1 + disc->radius)) << column;
+        EXPECT_TRUE(within(source.y1, disc->y1 - disc->radius, disc->y1 + disc->radius)) << column;
+        EXPECT_EQ(label["Obstacle"]->x1, obstacle.x1) << column;
+        EXPECT_TRUE(within(label["Obstacle"]->y1, obstacle.y1, obstacle.y2)) << column;
+        EXPECT_EQ(label["point "]->x1, screenLine.x1) << column;
+        EXPECT_EQ(label["Screen"]->x1, screenLine.x1) << column;
+        EXPECT_TRUE(within(label["Screen"]->y1, std::max(obstacle.y1, obstacle.y2), label["point "]->y1))
+            << column;
+        for (const char *angle : {"φ", "θ"})
+            EXPECT_TRUE(within(label[angle]->x1, disc->x1, screenLine.x1)) << angle << " " << column;
+    }
+}
+
 } // namespace
