@@ -25,19 +25,8 @@ for tool in Xvfb xdotool xprop "$timer" "$hello" "$program"; do
   command -v "$tool" >/dev/null || { echo "missing: $tool"; exit 1; }
 done
 
-scratch=$(mktemp -d)
-chmod 700 "$scratch"
-export HOME=$scratch XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-pids=()
-stop_all() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
-  pids=()
-}
-trap 'stop_all; rm -rf "$scratch"' EXIT
+x_session
+trap 'stop_started; rm -rf "$scratch"' EXIT
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
@@ -75,5 +64,5 @@ for manager in "${managers[@]}"; do
   done
   h=$(median <"$scratch/hello") p=$(median <"$scratch/program") c=$(median <"$scratch/continue")
   printf '%-20s %9s %10s %11s %6.2f %13s\n' "$manager" "$size" "$h" "$p" "$(echo "$p / $h" | bc -l)" "$c"
-  stop_all
+  stop_started
 done

@@ -23,6 +23,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 source tools/setup.sh
+source tests/support/xserver.sh
 
 program="" parts=(desktop page)
 while [ $# -gt 0 ]; do
@@ -40,14 +41,7 @@ mkdir -p "$shots"
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
 pids=()
-stop_all() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-  pids=()
-}
-trap 'stop_all; rm -rf "$scratch"' EXIT
+trap 'stop_started; rm -rf "$scratch"' EXIT
 
 # keep <raw picture> <name> [ImageMagick operations]: the picture, cut or scaled by the
 # operations, at 64 colours without dithering (the drawings are flat colours and lines), with no
@@ -84,18 +78,6 @@ scene() {
   } >"$file"
 }
 
-until_ok() {
-  local tries=$1 t
-  shift
-  for ((t = 0; t < tries; t++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-shown() { [ -n "$(window_of "$1")" ]; }
-gone() { [ -z "$(window_of "$1")" ]; }
 
 # settled <raw picture>: the screen taken until two pictures in a row agree, the last one kept.
 settled() {
@@ -129,7 +111,7 @@ start() {
   until_ok 200 shown "$cylindrical" || { echo "the scene $file did not come up" >&2; return 1; }
   if grep -q '"note"' "$file"; then
     until_ok 100 shown Skiafoto || { echo "the note of $file did not come up" >&2; return 1; }
-    xdotool windowactivate --sync "$(window_of Skiafoto)" key --clearmodifiers Return
+    xdotool windowactivate --sync "$(named Skiafoto)" key --clearmodifiers Return
     until_ok 100 gone Skiafoto || { echo "the note of $file did not close" >&2; return 1; }
   fi
 }
@@ -144,7 +126,7 @@ finish() {
 # waits for.
 rest() {
   local w x y width height
-  w=$(window_of "$1")
+  w=$(named "$1")
   eval "$(xdotool getwindowgeometry --shell "$w")"
   x=$(awk -v f="$2" -v w="$WIDTH" 'BEGIN {printf "%d", f * w}')
   y=$(awk -v f="$3" -v h="$HEIGHT" 'BEGIN {printf "%d", f * h}')
@@ -156,7 +138,7 @@ rest() {
 
 # click_in <window title> <x> <y>: a click at a place of a window's client area.
 click_in() {
-  xdotool mousemove --window "$(window_of "$1")" "$2" "$3" click 1
+  xdotool mousemove --window "$(named "$1")" "$2" "$3" click 1
   sleep 0.5
 }
 
@@ -272,9 +254,7 @@ desktop() {
     skiafoto_build build-pictures Release skiafoto
     program=$root/build-pictures/qt/app/skiafoto
   fi
-  source tests/support/xserver.sh
-  export HOME=$scratch XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+  x_session "$scratch"
   start_x_server "$scratch" "${screen_width}x$screen_height" || exit 1
   pids+=("$x_server")
   openbox >"$scratch/openbox.log" 2>&1 &
@@ -283,7 +263,7 @@ desktop() {
   until_ok 100 wm_up || { echo "openbox did not start" >&2; cat "$scratch/openbox.log" >&2; exit 1; }
   desktop_pictures en
   desktop_pictures el
-  stop_all
+  stop_started
 }
 
 # ---- The browser edition ----

@@ -23,19 +23,10 @@ for tool in Xvfb xdotool xprop xwininfo; do
   fi
 done
 
-export LC_ALL=C.UTF-8
-scratch=$(mktemp -d)
-chmod 700 "$scratch"
-export HOME=$scratch XDG_RUNTIME_DIR=$scratch
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-pids=()
+x_session
 manager_group=""
 stop_all() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
-  pids=()
+  stop_started
   if [ -n "$manager_group" ]; then
     kill -- "-$manager_group" 2>/dev/null
     wait "$manager_group" 2>/dev/null
@@ -48,8 +39,6 @@ failures=0
 rows=0
 
 
-shown() { [ -n "$(named "$1")" ]; }
-gone() { [ -z "$(named "$1")" ]; }
 focused() { [ "$(hex "$(xdotool getwindowfocus 2>/dev/null)")" = "$cylindrical" ]; }
 
 # The outer frame of a window: x y width height.

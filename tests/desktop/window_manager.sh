@@ -33,20 +33,8 @@ for tool in Xvfb openbox icewm fluxbox twm xdotool xprop xwininfo import compare
   fi
 done
 
-export LC_ALL=C.UTF-8
-scratch=$(mktemp -d)
-chmod 700 "$scratch"
-export HOME=$scratch XDG_RUNTIME_DIR=$scratch
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+x_session
+trap 'stop_started; rm -rf "$scratch"' EXIT
 
 failures=0
 
@@ -169,11 +157,7 @@ quick_menu() {
 
 check_screen() {
   run_row "$@"
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
-  pids=()
+  stop_started
 }
 
 run_row() {

@@ -41,6 +41,26 @@ start_x_server() {
   return 1
 }
 
+# x_session [<folder>]: a private folder for the programs about to be started (scratch: the one
+# given, or a new one), made their home and runtime folder, a UTF-8 locale, Qt left to find the
+# X server, and an empty list of the processes started (pids), which stop_started stops, the
+# last started first.
+x_session() {
+  scratch=${1:-$(mktemp -d)}
+  chmod 700 "$scratch"
+  export HOME=$scratch XDG_RUNTIME_DIR=$scratch LC_ALL=C.UTF-8
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+  pids=()
+}
+stop_started() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  pids=()
+}
+
 # Shared by the scripts that check the program's windows under window managers.
 
 # fail <message>: counts a failure of the row under test ($manager, $size).
@@ -67,4 +87,7 @@ named() {
   w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
   [ -n "$w" ] && hex "$w"
 }
+# Whether a window of the title is shown, or none.
+shown() { [ -n "$(named "$1")" ]; }
+gone() { [ -z "$(named "$1")" ]; }
 title_of() { xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
