@@ -39,13 +39,6 @@
 #include <utility>
 #include <vector>
 
-// The width of the column the page's script for narrow pages (narrow.js) reads the introduction
-// in, 0 where the page shows the whole screen.
-EM_JS(double, pageColumnWidth, (), {
-    const column = globalThis.skiafotoColumn;
-    return typeof column === 'function' ? Number(column()) || 0 : 0;
-});
-
 // The width of a text in a CSS font, as the page paints it.
 EM_JS(double, pageTextWidth, (const char *font, const char *text), {
     const context = Module.skiafotoMeasure
@@ -70,7 +63,7 @@ public:
     double dpi() const override { return 96; }
     std::array<int, 4> frameMargins() const override { return {0, kCaptionHeight, 0, 0}; }
     std::string greekSerifFamily() const override { return "DejaVu Serif"; }
-    double columnWidthPx() const override { return pageColumnWidth(); }
+    double columnWidthPx() const override { return column; }
     // The font as the page's painter (paint.js, cssFont) names it.
     double textWidthPx(const std::string &family, double points, bool bold,
                        const std::string &text) const override
@@ -84,6 +77,8 @@ public:
     void showMessage(const std::string &text) override { messages.push_back(text); }
 
     double width = 1366, height = 768;
+    // The width of the column a narrow page reads the introduction in; 0 on a wide page.
+    double column = 0;
     std::vector<std::string> messages;
 };
 
@@ -629,11 +624,13 @@ std::string g_state;
 
 extern "C" {
 
-/// The page's size in CSS pixels, before the start.
-EMSCRIPTEN_KEEPALIVE void skiafoto_set_screen(double width, double height)
+/// The page's size in CSS pixels, and the width of the column a narrow page reads the
+/// introduction in (0 on a wide page), before the start.
+EMSCRIPTEN_KEEPALIVE void skiafoto_set_screen(double width, double height, double column)
 {
     g_desktop.width = std::max(1.0, width);
     g_desktop.height = std::max(1.0, height);
+    g_desktop.column = std::isfinite(column) ? std::max(0.0, column) : 0.0;
 }
 
 /// "el" for Greek, anything else for English; before the start.
@@ -656,10 +653,11 @@ EMSCRIPTEN_KEEPALIVE void skiafoto_start()
     forms::eisagogiki().showForm();
 }
 
-/// The page has a new size: the windows are placed and drawn anew on it, as the view they show.
-EMSCRIPTEN_KEEPALIVE void skiafoto_resize(double width, double height)
+/// The page has a new size (and column): the windows are placed and drawn anew on it, as the
+/// view they show.
+EMSCRIPTEN_KEEPALIVE void skiafoto_resize(double width, double height, double column)
 {
-    skiafoto_set_screen(width, height);
+    skiafoto_set_screen(width, height, column);
     if (!g_started || model::programEnded())
         return;
     // The introduction covers the new page, under the windows after CONTINUE; the graph window

@@ -9,7 +9,7 @@
 import { paintSurface, cssFont } from './paint.js';
 import { GREEK } from './texts.js';
 import { attachMenu, copyPicture, download, menuOpen, showMenu } from './export.js';
-import { arrange, isNarrow, screenFor } from './narrow.js';
+import { arrange, columnWidth, isNarrow, screenFor } from './narrow.js';
 import { linkAction, openLinkGiven } from './link.js';
 
 // The language: ?lang=el or ?lang=en, else the browser's first choice.
@@ -51,10 +51,10 @@ let dpr = window.devicePixelRatio || 1;
 function bind(Module) {
   const c = (name, args) => Module.cwrap(`skiafoto_${name}`, 'number', args);
   return {
-    setScreen: Module.cwrap('skiafoto_set_screen', null, ['number', 'number']),
+    setScreen: Module.cwrap('skiafoto_set_screen', null, ['number', 'number', 'number']),
     setLanguage: Module.cwrap('skiafoto_set_language', null, ['string']),
     start: Module.cwrap('skiafoto_start', null, []),
-    resize: Module.cwrap('skiafoto_resize', null, ['number', 'number']),
+    resize: Module.cwrap('skiafoto_resize', null, ['number', 'number', 'number']),
     press: c('press', ['number', 'number']),
     toggle: c('toggle', ['number', 'number']),
     choose: c('choose', ['number', 'number']),
@@ -122,8 +122,9 @@ function bind(Module) {
   };
 }
 
-// The screen the core lays the windows out on: the page, or on a narrow page four of it (narrow.js).
-const screenSize = () => screenFor(document.documentElement.clientWidth, document.documentElement.clientHeight, state);
+// The screen the core lays the windows out on: the page, or on a narrow page four of it
+// (narrow.js); and the column it lays the introduction out in.
+const screenSize = () => [...screenFor(document.documentElement.clientWidth, document.documentElement.clientHeight, state), columnWidth()];
 
 // Runs one user event on the core and shows what it left.
 function act(fn) {
@@ -193,9 +194,9 @@ function render(s) {
   // A narrow page gives the zoom view the page, the four windows four pages.
   if (isNarrow()) {
     setTimeout(() => {
-      const [width, height] = screenSize();
+      const [width, height, column] = screenSize();
       if (state && !state.ended && (width !== state.screen[0] || height !== state.screen[1]))
-        act(() => core.resize(width, height));
+        act(() => core.resize(width, height, column));
     });
   }
   for (const m of s.messages) showMessage(m);
@@ -1076,12 +1077,12 @@ window.addEventListener('resize', () => {
       dpr = ratio;
       for (const w of shown.values()) w.painted = new WeakMap();
     }
-    const [width, height] = screenSize();
+    const [width, height, column] = screenSize();
     if (!core || (state && width === state.screen[0] && height === state.screen[1])) {
       if (core) refresh();
       return;
     }
-    act(() => core.resize(width, height));
+    act(() => core.resize(width, height, column));
   }, 120);
 });
 
@@ -1145,7 +1146,7 @@ async function prepareContinue(createSkiafoto) {
   const screen = state.screen;
   if (!introduction()) return;
   spare.setLanguage(language);
-  spare.setScreen(screen[0], screen[1]);
+  spare.setScreen(screen[0], screen[1], columnWidth());
   spare.start();
   spare.press(0, Number(button.dataset.index));
   const s = spare.changes();
@@ -1184,8 +1185,8 @@ async function main() {
   }
   core = bind(Module);
   core.setLanguage(language);
-  const [width, height] = screenSize();
-  core.setScreen(width, height);
+  const [width, height, column] = screenSize();
+  core.setScreen(width, height, column);
   core.start();
   notice.hidden = true;
   refresh();

@@ -24,9 +24,9 @@ let lastShown = null;
 
 export const isNarrow = () => narrowQuery.matches;
 
-// The core asks, each time it lays the introduction out, for the width of the column it is read
-// in: the page's, where the page is narrow (web/bridge.cpp).
-globalThis.skiafotoColumn = () => (isNarrow() ? document.documentElement.clientWidth : 0);
+// The width of the column the core lays the introduction out in: the page's, where the page is
+// narrow; 0 where it shows the whole screen.
+export const columnWidth = () => (isNarrow() ? document.documentElement.clientWidth : 0);
 
 // Below CONTINUE, the last of the introduction's column, the page scrolls no further than this.
 const BELOW_CONTINUE = 10;
