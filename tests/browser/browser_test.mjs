@@ -699,6 +699,39 @@ async function accessible(page) {
     'the graph\'s picture is named');
 }
 
+// A finger on the page, through the DevTools protocol: fingerOf(...)(type, x, y).
+async function fingerOf(context, page) {
+  const cdp = await context.newCDPSession(page);
+  return (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+}
+
+// The radius thumb dragged by a finger: the scene follows before it lifts, and the radius is
+// left larger.
+async function fingerDragsTheRadius(page, finger, what) {
+  const bar = control(AKTINA);
+  const start = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  const before = await surfaceOf(page, 'apotelesma');
+  const { x, y } = await centreOf(page, `${bar} .thumb`);
+  await finger('touchStart', x, y);
+  for (let dx = 5; dx <= 30; dx += 5) await finger('touchMove', x + dx, y);
+  check(await drawingChanges(page, 'apotelesma', before.hash), `${what}the scene follows a finger dragging the radius thumb`);
+  await finger('touchEnd', x + 30, y);
+  const after = Number(await page.locator(bar).getAttribute('aria-valuenow'));
+  check(after > start, `${what}the finger leaves the radius larger (${start} → ${after})`);
+}
+
+// A finger held still on the graph: its menu, under the readout there.
+async function fingerHoldsTheGraph(page, finger, what) {
+  const graph = await centreOf(page, GRAPH_PICTURE);
+  await finger('touchStart', graph.x, graph.y);
+  await page.locator('.menu').waitFor({ timeout: 5000 }).catch(() => {});
+  await finger('touchEnd', graph.x, graph.y);
+  const heading = await page.locator('.menu .heading').textContent().catch(() => '');
+  const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy picture|CSV/ }).count();
+  check(/^y = /.test(heading) && items === 4, `${what}a finger held on the graph gives its menu under the readout: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
+}
+
 // A finger: a tap on CONTINUE, and the radius thumb dragged, which moves the scene before it
 // lifts.
 async function touch(browser) {
@@ -712,27 +745,9 @@ async function touch(browser) {
   await page.touchscreen.tap(go.x, go.y);
   await page.waitForSelector(windowOf('apotelesma'), { state: 'visible' });
   check(true, 'a tap on CONTINUE shows the windows');
-  const cdp = await context.newCDPSession(page);
-  const finger = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
-  const bar = control(AKTINA);
-  const start = Number(await page.locator(bar).getAttribute('aria-valuenow'));
-  const before = await surfaceOf(page, 'apotelesma');
-  const { x, y } = await centreOf(page, `${bar} .thumb`);
-  await finger('touchStart', x, y);
-  for (let dx = 5; dx <= 30; dx += 5) await finger('touchMove', x + dx, y);
-  check(await drawingChanges(page, 'apotelesma', before.hash), 'the scene follows a finger dragging the radius thumb');
-  await finger('touchEnd', x + 30, y);
-  const after = Number(await page.locator(bar).getAttribute('aria-valuenow'));
-  check(after > start, `the finger leaves the radius larger (${start} → ${after})`);
-  // Held still on the graph: its menu, under the readout there.
-  const graph = await centreOf(page, GRAPH_PICTURE);
-  await finger('touchStart', graph.x, graph.y);
-  await page.locator('.menu').waitFor({ timeout: 5000 }).catch(() => {});
-  await finger('touchEnd', graph.x, graph.y);
-  const heading = await page.locator('.menu .heading').textContent().catch(() => '');
-  const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy picture|CSV/ }).count();
-  check(/^y = /.test(heading) && items === 4, `a finger held on the graph gives its menu under the readout: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
+  const finger = await fingerOf(context, page);
+  await fingerDragsTheRadius(page, finger, '');
+  await fingerHoldsTheGraph(page, finger, '');
   await context.close();
 }
 
@@ -1317,9 +1332,7 @@ async function phonesAndTablets(browser) {
     await page.goto(opt.url);
     await page.waitForSelector('#notice', { state: 'hidden' });
     const sideways = () => page.evaluate(() => document.scrollingElement.scrollWidth - window.innerWidth);
-    const cdp = await context.newCDPSession(page);
-    const finger = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }] });
+    const finger = await fingerOf(context, page);
 
     const atStart = await continueOf(page);
     check(atStart.drawnHeight === wideContinue.drawnHeight && atStart.drawnHeight === atStart.laidHeight,
@@ -1374,26 +1387,10 @@ async function phonesAndTablets(browser) {
       }, windowOf(name));
     };
     await tapSwitcher('apotelesma');
-    const bar = control(AKTINA);
-    const start = Number(await page.locator(bar).getAttribute('aria-valuenow'));
-    const before = await surfaceOf(page, 'apotelesma');
-    const { x, y } = await centreOf(page, `${bar} .thumb`);
-    await finger('touchStart', x, y);
-    for (let dx = 5; dx <= 30; dx += 5) await finger('touchMove', x + dx, y);
-    check(await drawingChanges(page, 'apotelesma', before.hash), `${what}, the scene follows a finger dragging the radius thumb`);
-    await finger('touchEnd', x + 30, y);
-    const after = Number(await page.locator(bar).getAttribute('aria-valuenow'));
-    check(after > start, `${what}, the finger leaves the radius larger (${start} → ${after})`);
+    await fingerDragsTheRadius(page, finger, `${what}, `);
 
-    // Held still on the graph: its menu, under the readout there.
     await tapSwitcher('grafiki');
-    const graph = await centreOf(page, GRAPH_PICTURE);
-    await finger('touchStart', graph.x, graph.y);
-    await page.locator('.menu').waitFor({ timeout: 5000 }).catch(() => {});
-    await finger('touchEnd', graph.x, graph.y);
-    const heading = await page.locator('.menu .heading').textContent().catch(() => '');
-    const items = await page.locator('.menu [role="menuitem"]', { hasText: /PNG|SVG|Copy picture|CSV/ }).count();
-    check(/^y = /.test(heading) && items === 4, `${what}, a finger held on the graph gives the readout and the menu: ${JSON.stringify(heading.slice(0, 40))}…, ${items} items`);
+    await fingerHoldsTheGraph(page, finger, `${what}, `);
     const menuBox = await page.locator('.menu').boundingBox().catch(() => null);
     check(menuBox && menuBox.x >= 0 && menuBox.x + menuBox.width <= size.width + 0.5,
       `${what}, the menu and its readout lie within the page's width: ${menuBox && `${menuBox.x} to ${menuBox.x + menuBox.width}`}`);
