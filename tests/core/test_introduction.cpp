@@ -155,7 +155,8 @@ TEST_F(Introduction, TheDiagramsLabelsStandBesideWhatTheyName)
         const model::DrawOp *disc = nullptr;
         std::vector<const model::DrawOp *> upright;
         std::map<std::string, const model::DrawOp *> label;
-        for (const model::DrawOp &op : forms::eisagogiki().drawingAsItStands()) {
+        const std::vector<model::DrawOp> ops = forms::eisagogiki().drawingAsItStands();
+        for (const model::DrawOp &op : ops) {
             if (op.kind == model::DrawOp::Circle && !op.arc && !disc)
                 disc = &op;
             else if (op.kind == model::DrawOp::Line && op.x1 == op.x2)
