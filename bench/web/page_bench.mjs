@@ -18,6 +18,12 @@
 //   times (25 ms) after the frame before the event: a frame the display should have shown was
 //   not drawn. The page runs an animation frame at every frame of the display while measured,
 //   so that each frame's time is known.
+// Where the page paints its drawings on a worker beside it, an event's frame is the later of the
+// page's frame and the one that shows the worker's drawing: "work" runs to the drawing handed to
+// the display, "to frame" to the next frame after it, and the step is late when that drawing is
+// handed on more than 25 ms after the frame before the event. Chromium's throttling slows the
+// page's thread alone, not the worker's: the worker's own time for a step is printed beside, so
+// that what a slower machine does to it can be seen.
 // Steps are sent one at a time, each after the last one's frame and a random part of a frame,
 // as a hand's moves and a key's repeats come.
 //
@@ -42,7 +48,7 @@ const { values: opt } = parseArgs({
     site: { type: 'string' }, source: { type: 'string' }, out: { type: 'string' },
     old: { type: 'string' }, desktop: { type: 'string' }, rounds: { type: 'string', default: '3' },
     steps: { type: 'string', default: '40' }, read: { type: 'string', default: '3000' },
-    configs: { type: 'string', default: '1:1,2:1,1:4' },
+    configs: { type: 'string', default: '1:1,2:1,1:4' }, parts: { type: 'boolean', default: false },
   },
 });
 const { chromium } = createRequire(path.resolve(opt.modules, 'package.json'))('playwright-core');
@@ -103,10 +109,15 @@ function probe() {
       current = null;
       c.end = performance.now();
       B.pending++;
+      // The drawings the page's painter paints beside it, for this event: when they went to the
+      // display and how long the painter took.
+      const drawn = window.skiafotoPaintsShown ? window.skiafotoPaintsShown() : Promise.resolve(null);
       requestAnimationFrame(() => {
         c.frame = performance.now();
-        setTimeout(() => {
+        setTimeout(async () => {
           c.shown = performance.now();
+          const d = await drawn;
+          if (d) [c.drawn, c.took, c.answered] = [d.handed, d.took, performance.now()];
           B.events.push(c);
           if (--B.pending === 0) B.waiters.splice(0).forEach((r) => r());
         });
@@ -119,9 +130,15 @@ function probe() {
 async function taken(page) {
   const events = await page.evaluate(() => window.__bench.events.splice(0));
   return events.map((c) => ({
-    toFrame: c.shown - c.start,
-    work: (c.end - c.start) + (c.shown - Math.max(c.frame, c.end)),
-    missed: c.before !== undefined && c.frame - c.before > 25,
+    // The painter answers at the frame after it handed its drawing on: that frame shows it.
+    toFrame: Math.max(c.shown, c.answered ?? 0) - c.start,
+    work: (c.end - c.start) + (Math.max(c.shown, c.drawn ?? 0) - Math.max(c.frame, c.end)),
+    // Late when the page's frame, or the painter's drawing handed to the display, is.
+    missed: c.before !== undefined && Math.max(c.frame, c.drawn ?? 0) - c.before > 25,
+    painter: c.took,
+    // Where a step's time went: the frame's start to the event, the page's handling, the
+    // handling's end to the next animation frame, and that frame to its showing.
+    parts: [c.start - c.before, c.end - c.start, c.frame - c.end, c.shown - c.frame, (c.drawn ?? NaN) - c.before],
   }));
 }
 
@@ -256,5 +273,17 @@ for (const [dpr, rate] of configs) {
       tail = ` ${f(d)} | ${bench ? `${(work / d).toFixed(1)} ×` : '–'} |`;
     }
     console.log(`| ${label} | ${cells.join(' | ')} | ${missed} |${tail}`);
+  }
+  const took = ['drag', 'key'].map((a) => (results[`${dpr}:${rate}:new`][a] || []).map((e) => e.painter).filter((v) => v !== undefined)).flat();
+  if (took.length) console.log(`the painter's worker, not slowed: ${f(median(took))} ms a step (median), ${f(Math.max(...took))} ms at most`);
+}
+
+// With --parts, each step's time in its parts, the missed ones marked.
+if (opt.parts) {
+  for (const [dpr, rate] of configs) {
+    for (const action of ['drag', 'key']) {
+      console.log(`\n-- ${action}, ratio ${dpr}, CPU ÷${rate}: frame→event, handling, →animation frame, →shown (ms)`);
+      for (const e of results[`${dpr}:${rate}:new`][action]) console.log(`${e.missed ? '*' : ' '} ${e.parts.map((v) => v.toFixed(1).padStart(6)).join(' ')}`);
+    }
   }
 }

@@ -97,10 +97,21 @@ function greekOf(context, source) {
 // A window's drawing as the page painted it: its size, a hash of its pixels, its background
 // (its commonest colour) and how many pixels are not the background; with `pixels`, the RGBA
 // bytes too.
+// The page paints its drawings on a worker beside it, a moment after each step: a canvas is read
+// when every painting sent has gone to the display, and through a copy of what it shows (the
+// page's canvas, handed to the worker, has no context of its own to read).
+const PIXELS = `async (canvas, x, y, w, h) => {
+  if (window.skiafotoPaintsShown) await window.skiafotoPaintsShown();
+  await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
+  const copy = new OffscreenCanvas(Math.max(1, canvas.width), Math.max(1, canvas.height)).getContext('2d');
+  copy.drawImage(canvas, 0, 0);
+  return copy.getImageData(x, y, w, h);
+}`;
+
 function surfaceOf(page, name, pixels = false) {
-  return page.evaluate(([selector, withPixels]) => {
+  return page.evaluate(async ([selector, withPixels, read]) => {
     const canvas = document.querySelector(selector);
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const data = (await eval(read)(canvas, 0, 0, canvas.width, canvas.height)).data;
     const px = new Uint32Array(data.buffer);
     const counts = new Map();
     let hash = 2166136261;
@@ -119,7 +130,7 @@ function surfaceOf(page, name, pixels = false) {
     }
     result.background = background;
     return result;
-  }, [`${windowOf(name)} canvas.surface`, pixels]);
+  }, [`${windowOf(name)} canvas.surface`, pixels, PIXELS]);
 }
 
 // A PNG's pixels, decoded by the browser.
@@ -215,13 +226,18 @@ const text = (page, selector) => page.locator(selector).textContent();
 // Waits until a window's drawing is other than it was; false when it stays.
 async function drawingChanges(page, name, hash) {
   try {
-    await page.waitForFunction(([selector, before]) => {
-      const canvas = document.querySelector(selector);
-      const px = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
-      let h = 2166136261;
-      for (const v of px) h = Math.imul(h ^ v, 16777619) >>> 0;
-      return h !== before;
-    }, [`${windowOf(name)} canvas.surface`, hash], { timeout: 5000, polling: 50 });
+    for (const end = Date.now() + 5000; ;) {
+      const changed = await page.evaluate(async ([selector, before, read]) => {
+        const canvas = document.querySelector(selector);
+        const px = new Uint32Array((await eval(read)(canvas, 0, 0, canvas.width, canvas.height)).data.buffer);
+        let h = 2166136261;
+        for (const v of px) h = Math.imul(h ^ v, 16777619) >>> 0;
+        return h !== before;
+      }, [`${windowOf(name)} canvas.surface`, hash, PIXELS]);
+      if (changed) break;
+      if (Date.now() > end) throw new Error('the drawing stays');
+      await page.waitForTimeout(50);
+    }
     return true;
   } catch {
     return false;
@@ -630,13 +646,13 @@ async function graphWindowPicture(page) {
     return file;
   })()));
   const windowDrawing = await surfaceOf(page, 'grafiki');
-  const box = await page.evaluate((s) => {
+  const box = await page.evaluate(async ([s, read]) => {
     const canvas = document.querySelector(s);
-    const bytes = new Uint8Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+    const bytes = new Uint8Array((await eval(read)(canvas, 0, 0, canvas.width, canvas.height)).data.buffer);
     let t = '';
     for (let i = 0; i < bytes.length; i += 0x8000) t += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return { width: canvas.width, height: canvas.height, rgba: btoa(t) };
-  }, GRAPH_PICTURE);
+  }, [GRAPH_PICTURE, PIXELS]);
   const graph = rgbaOf(box);
   const [bx, by] = spot.box.map(Math.round);
   let unlike = 0;
@@ -1299,19 +1315,19 @@ const continueOf = (page) => page.evaluate((selector) => {
 
 // The introduction's drawing on a narrow page: the pixels other than its background right of the
 // page's right edge, and whether the page, or the introduction in it, can be scrolled sideways.
-const introductionBeyondTheRight = (page) => page.evaluate((selector) => {
+const introductionBeyondTheRight = (page) => page.evaluate(async ([selector, read]) => {
   const canvas = document.querySelector(selector);
   const scale = canvas.width / canvas.getBoundingClientRect().width;
   const from = Math.floor(innerWidth * scale);
-  const background = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, 1, 1).data.buffer)[0];
+  const background = new Uint32Array((await eval(read)(canvas, 0, 0, 1, 1)).data.buffer)[0];
   let beyond = 0;
   if (from < canvas.width) {
-    const px = new Uint32Array(canvas.getContext('2d').getImageData(from, 0, canvas.width - from, canvas.height).data.buffer);
+    const px = new Uint32Array((await eval(read)(canvas, from, 0, canvas.width - from, canvas.height)).data.buffer);
     for (const v of px) if (v !== background) beyond++;
   }
   const desktop = document.getElementById('desktop');
   return { beyond, sideways: Math.max(document.scrollingElement.scrollWidth - innerWidth, desktop.scrollWidth - desktop.clientWidth) };
-}, `${windowOf('eisagogiki')} canvas.surface`);
+}, [`${windowOf('eisagogiki')} canvas.surface`, PIXELS]);
 
 // A phone (390 × 844, 360 × 640, and held sideways, 844 × 390) and an upright tablet (768 ×
 // 1024), by finger: the introduction at the size it has on a wide page, nothing of it right of
@@ -1545,6 +1561,46 @@ async function phoneInFirefox() {
   }
 }
 
+// The drawings are painted on a worker beside the page where the browser can hand a canvas to
+// one, else on the page's own thread: the same pixels either way, in every window, after
+// CONTINUE and after a dragged thumb's steps.
+async function paintedBeside(browser) {
+  const drawings = [];
+  for (const aside of [true, false]) {
+    const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: 1 });
+    if (!aside) await context.addInitScript(() => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; });
+    const page = await context.newPage();
+    page.on('pageerror', (e) => check(false, `no error in the page${aside ? '' : ' painting on its own thread'}: ${e.message}`));
+    await page.goto(opt.url);
+    await page.waitForSelector('#notice', { state: 'hidden' });
+    await page.click(`${windowOf('eisagogiki')} button`);
+    await page.waitForSelector(windowOf('grafiki'), { state: 'visible' });
+    const thumb = await centreOf(page, `${control(AKTINA)} .thumb`);
+    await page.mouse.move(thumb.x, thumb.y);
+    await page.mouse.down();
+    for (let i = 1; i <= 5; i++) await page.mouse.move(thumb.x + 4 * i, thumb.y);
+    await page.mouse.up();
+    // Where the worker paints, the page's canvases have no drawing context of their own.
+    const onWorker = await page.evaluate((s) => {
+      try {
+        return document.querySelector(s).getContext('2d') === null;
+      } catch {
+        return true;
+      }
+    }, `${windowOf('apotelesma')} canvas.surface`);
+    check(onWorker === aside, aside ? 'the drawings are painted on a worker beside the page'
+      : 'a browser that cannot hand a canvas to a worker has the page paint its drawings itself');
+    const shown = [];
+    for (const name of FOUR_WINDOWS) shown.push([name, await surfaceOf(page, name)]);
+    drawings.push(new Map(shown));
+    await context.close();
+  }
+  const [worker, own] = drawings;
+  const unlike = [...worker].filter(([name, d]) => !own.has(name) || own.get(name).hash !== d.hash || d.drawn === 0);
+  check(worker.size === FOUR_WINDOWS.length && unlike.length === 0, `the worker paints what the page would, pixel for pixel, in ${worker.size} windows `
+    + `(${[...worker.keys()].join(', ')})${unlike.length ? `; unlike: ${unlike.map(([n]) => n).join(', ')}` : ''}`);
+}
+
 async function main() {
   const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'], headless: true });
   console.log(`Chromium ${browser.version()}`);
@@ -1560,6 +1616,8 @@ async function main() {
       console.log(`-- ${name}`);
       await step(page);
     }
+    console.log('-- the painter beside the page');
+    await paintedBeside(browser);
     console.log('-- the zoom view on a page of a new size');
     await zoomFollowsThePage(browser);
     console.log('-- the SVG of two coloured sources');

@@ -6,11 +6,16 @@
 // index: a button's press, a box's toggle, an option's choice, a bar's arrows, trough, drag and
 // keys.
 
-import { paintSurface, cssFont } from './paint.js';
+import { cssFont } from './paint.js';
+import { paintOn, paintsShown } from './painter.js';
 import { GREEK } from './texts.js';
 import { attachMenu, copyPicture, download, menuOpen, showMenu } from './export.js';
 import { arrange, columnWidth, isNarrow, screenFor } from './narrow.js';
 import { linkAction, openLinkGiven } from './link.js';
+
+// For what looks at the page from outside (its tests, its benchmark, the docs' pictures): a
+// promise of the drawings shown, since the painter's worker paints them a moment after a step.
+globalThis.skiafotoPaintsShown = paintsShown;
 
 // The language: ?lang=el or ?lang=en, else the browser's first choice.
 function chooseLanguage() {
@@ -367,7 +372,7 @@ function updateWindow(w, f, s, rank) {
   const canvas = canvasFor(w, f);
   const sig = signature(f, s);
   if (sig !== w.painted.get(canvas)) {
-    paintSurface(canvas, f, s.opFields, dpr);
+    paintOn(canvas, f, s.opFields, dpr);
     w.painted.set(canvas, sig);
   }
   for (const c of f.controls) {
@@ -554,7 +559,7 @@ function makePicture(f, c) {
       placeControl(el, m);
       const sig = signature(m, s);
       if (sig !== painted) {
-        paintSurface(el, m, s.opFields, dpr);
+        paintOn(el, m, s.opFields, dpr);
         painted = sig;
       }
     },

@@ -67,9 +67,11 @@ export function arrange(s, shown) {
   }
   desktopEl.classList.toggle('narrow-four', many);
   if (!switcher.isConnected) document.body.append(switcher);
-  switcher.hidden = !many;
+  // Written only when they change: a class or attribute written again, even as it was, has the
+  // browser look at the page's styles again, at every step of a drag.
+  if (switcher.hidden !== !many) switcher.hidden = !many;
   if (!many) {
-    for (const w of shown.values()) w.el.classList.remove('chosen');
+    for (const w of shown.values()) if (w.el.classList.contains('chosen')) w.el.classList.remove('chosen');
     return;
   }
   chosen = Math.min(chosen, windows.length - 1);

@@ -181,7 +181,11 @@ let scratch = null;
 const covers = new Map();
 
 function scratchFor(font) {
-  if (!scratch) scratch = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  if (!scratch) {
+    // On the painter's worker, where there is no document, a canvas of its own.
+    const canvas = typeof document === 'undefined' ? new OffscreenCanvas(1, 1) : document.createElement('canvas');
+    scratch = canvas.getContext('2d', { willReadFrequently: true });
+  }
   scratch.font = font;
   return scratch;
 }
@@ -382,15 +386,17 @@ export function paintSurface(canvas, surface, fields, dpr) {
   const resized = canvas.width !== w || canvas.height !== h;
   if (canvas.width !== w) canvas.width = w;
   if (canvas.height !== h) canvas.height = h;
-  if (canvas.style.width !== `${cssW}px`) canvas.style.width = `${cssW}px`;
-  if (canvas.style.height !== `${cssH}px`) canvas.style.height = `${cssH}px`;
+  // A canvas on the page takes its size there; the worker's have theirs set by the page.
+  if (canvas.style && canvas.style.width !== `${cssW}px`) canvas.style.width = `${cssW}px`;
+  if (canvas.style && canvas.style.height !== `${cssH}px`) canvas.style.height = `${cssH}px`;
   const fr = surface.frame;
   const key = [w, h, dpr, surface.background, fr.left, fr.top, fr.width, fr.height].join(':');
   if (sameAsShown(canvas, surface, fields, key) && !resized) return false;
   // Desynchronized: the browser hands on only the canvases drawn on since the last frame; else
   // (Chromium without a GPU) it copies every canvas of the page at every frame, about 1 ms each
   // at ratio 2 on this machine, the unchanged windows' too. The pixels are the same.
-  const ctx = canvas.getContext('2d', { desynchronized: true });
+  // A worker's canvas goes to the display by itself, when the worker's task ends.
+  const ctx = canvas.getContext('2d', canvas.style ? { desynchronized: true } : {});
   ctx.imageSmoothingEnabled = false;
   const R = new Raster(canvas, ctx, w, h, surface.background, resized);
   const f = surface.frame;
