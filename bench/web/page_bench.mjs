@@ -19,9 +19,9 @@
 //   not drawn. The page runs an animation frame at every frame of the display while measured,
 //   so that each frame's time is known.
 // Where the page paints its drawings on a worker beside it, an event's frame is the later of the
-// page's frame and the one that shows the worker's drawing: "work" runs to the drawing handed to
-// the display, "to frame" to the next frame after it, and the step is late when that drawing is
-// handed on more than 25 ms after the frame before the event. Chromium's throttling slows the
+// page's frame and the worker's drawing handed to the display (the worker's canvas goes there by
+// itself, at the end of the worker's task), and the step is late when that drawing is handed on
+// more than 25 ms after the frame before the event. Chromium's throttling slows the
 // page's thread alone, not the worker's: the worker's own time for a step is printed beside, so
 // that what a slower machine does to it can be seen.
 // Steps are sent one at a time, each after the last one's frame and a random part of a frame,
@@ -117,7 +117,7 @@ function probe() {
         setTimeout(async () => {
           c.shown = performance.now();
           const d = await drawn;
-          if (d) [c.drawn, c.took, c.answered] = [d.handed, d.took, performance.now()];
+          if (d) [c.drawn, c.took] = [d.handed, d.took];
           B.events.push(c);
           if (--B.pending === 0) B.waiters.splice(0).forEach((r) => r());
         });
@@ -130,8 +130,8 @@ function probe() {
 async function taken(page) {
   const events = await page.evaluate(() => window.__bench.events.splice(0));
   return events.map((c) => ({
-    // The painter answers at the frame after it handed its drawing on: that frame shows it.
-    toFrame: Math.max(c.shown, c.answered ?? 0) - c.start,
+    // The page's frame and the painter's drawing, each to its hand-over to the display.
+    toFrame: Math.max(c.shown, c.drawn ?? 0) - c.start,
     work: (c.end - c.start) + (Math.max(c.shown, c.drawn ?? 0) - Math.max(c.frame, c.end)),
     // Late when the page's frame, or the painter's drawing handed to the display, is.
     missed: c.before !== undefined && Math.max(c.frame, c.drawn ?? 0) - c.before > 25,

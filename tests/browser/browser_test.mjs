@@ -98,20 +98,15 @@ function greekOf(context, source) {
 // (its commonest colour) and how many pixels are not the background; with `pixels`, the RGBA
 // bytes too.
 // The page paints its drawings on a worker beside it, a moment after each step: a canvas is read
-// when every painting sent has gone to the display, and through a copy of what it shows (the
-// page's canvas, handed to the worker, has no context of its own to read).
-const PIXELS = `async (canvas, x, y, w, h) => {
-  if (window.skiafotoPaintsShown) await window.skiafotoPaintsShown();
-  await new Promise((r) => requestAnimationFrame(() => setTimeout(r)));
-  const copy = new OffscreenCanvas(Math.max(1, canvas.width), Math.max(1, canvas.height)).getContext('2d');
-  copy.drawImage(canvas, 0, 0);
-  return copy.getImageData(x, y, w, h);
-}`;
+// as the page reads it for its pictures, after every painting sent before, at the size the
+// painter gave it (the page's canvas, handed to the worker, has no context of its own to read,
+// and its copy on the page may take the worker's drawing and size a moment late).
+const PIXELS = `async (canvas) => (await window.skiafotoPixels(canvas)) || new ImageData(1, 1)`;
 
 function surfaceOf(page, name, pixels = false) {
   return page.evaluate(async ([selector, withPixels, read]) => {
-    const canvas = document.querySelector(selector);
-    const data = (await eval(read)(canvas, 0, 0, canvas.width, canvas.height)).data;
+    const image = await eval(read)(document.querySelector(selector));
+    const data = image.data;
     const px = new Uint32Array(data.buffer);
     const counts = new Map();
     let hash = 2166136261;
@@ -121,7 +116,7 @@ function surfaceOf(page, name, pixels = false) {
     }
     let background = 0, most = -1;
     for (const [v, n] of counts) if (n > most) [background, most] = [v, n];
-    const result = { width: canvas.width, height: canvas.height, hash, drawn: px.length - most };
+    const result = { width: image.width, height: image.height, hash, drawn: px.length - most };
     if (withPixels) {
       let s = '';
       const bytes = new Uint8Array(data.buffer);
@@ -228,8 +223,7 @@ async function drawingChanges(page, name, hash) {
   try {
     for (const end = Date.now() + 5000; ;) {
       const changed = await page.evaluate(async ([selector, before, read]) => {
-        const canvas = document.querySelector(selector);
-        const px = new Uint32Array((await eval(read)(canvas, 0, 0, canvas.width, canvas.height)).data.buffer);
+        const px = new Uint32Array((await eval(read)(document.querySelector(selector))).data.buffer);
         let h = 2166136261;
         for (const v of px) h = Math.imul(h ^ v, 16777619) >>> 0;
         return h !== before;
@@ -647,11 +641,11 @@ async function graphWindowPicture(page) {
   })()));
   const windowDrawing = await surfaceOf(page, 'grafiki');
   const box = await page.evaluate(async ([s, read]) => {
-    const canvas = document.querySelector(s);
-    const bytes = new Uint8Array((await eval(read)(canvas, 0, 0, canvas.width, canvas.height)).data.buffer);
+    const image = await eval(read)(document.querySelector(s));
+    const bytes = new Uint8Array(image.data.buffer);
     let t = '';
     for (let i = 0; i < bytes.length; i += 0x8000) t += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-    return { width: canvas.width, height: canvas.height, rgba: btoa(t) };
+    return { width: image.width, height: image.height, rgba: btoa(t) };
   }, [GRAPH_PICTURE, PIXELS]);
   const graph = rgbaOf(box);
   const [bx, by] = spot.box.map(Math.round);
@@ -1317,14 +1311,14 @@ const continueOf = (page) => page.evaluate((selector) => {
 // page's right edge, and whether the page, or the introduction in it, can be scrolled sideways.
 const introductionBeyondTheRight = (page) => page.evaluate(async ([selector, read]) => {
   const canvas = document.querySelector(selector);
-  const scale = canvas.width / canvas.getBoundingClientRect().width;
+  const image = await eval(read)(canvas);
+  const px = new Uint32Array(image.data.buffer);
+  const scale = image.width / canvas.getBoundingClientRect().width;
   const from = Math.floor(innerWidth * scale);
-  const background = new Uint32Array((await eval(read)(canvas, 0, 0, 1, 1)).data.buffer)[0];
+  const background = px[0];
   let beyond = 0;
-  if (from < canvas.width) {
-    const px = new Uint32Array((await eval(read)(canvas, from, 0, canvas.width - from, canvas.height)).data.buffer);
-    for (const v of px) if (v !== background) beyond++;
-  }
+  for (let y = 0; y < image.height; y++)
+    for (let x = Math.max(0, from); x < image.width; x++) if (px[y * image.width + x] !== background) beyond++;
   const desktop = document.getElementById('desktop');
   return { beyond, sideways: Math.max(document.scrollingElement.scrollWidth - innerWidth, desktop.scrollWidth - desktop.clientWidth) };
 }, [`${windowOf('eisagogiki')} canvas.surface`, PIXELS]);

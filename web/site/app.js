@@ -7,15 +7,17 @@
 // keys.
 
 import { cssFont } from './paint.js';
-import { paintOn, paintsShown } from './painter.js';
+import { paintOn, paintsShown, painterReady, pixelsOf, sendPaints } from './painter.js';
 import { GREEK } from './texts.js';
 import { attachMenu, copyPicture, download, menuOpen, showMenu } from './export.js';
 import { arrange, columnWidth, isNarrow, screenFor } from './narrow.js';
 import { linkAction, openLinkGiven } from './link.js';
 
 // For what looks at the page from outside (its tests, its benchmark, the docs' pictures): a
-// promise of the drawings shown, since the painter's worker paints them a moment after a step.
+// promise of the drawings shown, since the painter's worker paints them a moment after a step,
+// and of a canvas's pixels.
 globalThis.skiafotoPaintsShown = paintsShown;
+globalThis.skiafotoPixels = pixelsOf;
 
 // The language: ?lang=el or ?lang=en, else the browser's first choice.
 function chooseLanguage() {
@@ -175,6 +177,10 @@ function refresh() {
 function render(s) {
   if (s.ended) return showEnded();
   const byStack = s.forms.filter((f) => f.loaded && f.visible).sort((a, b) => a.stackOrder - b.stackOrder);
+  // The drawings first, sent to the painter's worker before the controls are written, so that it
+  // paints while the page writes them.
+  for (const f of s.forms) if (f.loaded && f.visible) paintWindow(shown.get(f.id) || makeWindow(f), f, s);
+  sendPaints();
   for (const f of s.forms) {
     if (!f.loaded) {
       // A window made ready for CONTINUE stays under the introduction while it is shown alone;
@@ -351,6 +357,21 @@ function signature(surface, s) {
     serial(0), serial(count - 1), JSON.stringify(surface.frame)].join(':');
 }
 
+// Paints a window's drawing and its pictures where they changed.
+function paintWindow(w, f, s) {
+  if (w.shownAs && w.shownAs.f === f && w.shownAs.dpr === dpr) return;
+  const canvas = canvasFor(w, f);
+  const sig = signature(f, s);
+  if (sig !== w.painted.get(canvas)) {
+    paintOn(canvas, f, s.opFields, dpr);
+    w.painted.set(canvas, sig);
+  }
+  for (const c of f.controls) {
+    const control = w.controls.get(c.index);
+    if (control.paint && !(control.shownAs === c && control.shownAt === dpr)) control.paint(c, s);
+  }
+}
+
 function updateWindow(w, f, s, rank) {
   // The same window as last shown, at the same place in the stack and the same pixel ratio:
   // nothing of it to set again.
@@ -369,12 +390,7 @@ function updateWindow(w, f, s, rank) {
   setStyle(w.client, {
     top: `${f.captionHeight}px`, width: `${f.pixelWidth}px`, height: `${f.pixelHeight}px`,
   });
-  const canvas = canvasFor(w, f);
-  const sig = signature(f, s);
-  if (sig !== w.painted.get(canvas)) {
-    paintOn(canvas, f, s.opFields, dpr);
-    w.painted.set(canvas, sig);
-  }
+  paintWindow(w, f, s);
   for (const c of f.controls) {
     // A control the core wrote as before is the one read before, shown as it is.
     const control = w.controls.get(c.index);
@@ -553,15 +569,18 @@ function makePicture(f, c) {
   el.setAttribute('role', 'img');
   attachDrawing(el, drawingOf(f, el, c.index));
   let painted = '';
+  const paint = (m, s) => {
+    const sig = signature(m, s);
+    if (sig !== painted) {
+      paintOn(el, m, s.opFields, dpr);
+      painted = sig;
+    }
+  };
   return {
-    el, named: el, fits: false,
+    el, named: el, fits: false, paint,
     update(m, s) {
       placeControl(el, m);
-      const sig = signature(m, s);
-      if (sig !== painted) {
-        paintOn(el, m, s.opFields, dpr);
-        painted = sig;
-      }
+      paint(m, s);
     },
     forget() { painted = ''; },
   };
@@ -1138,6 +1157,7 @@ function newCore(createSkiafoto) {
 const introductionAlone = (s) => Boolean(s && !s.ended && s.forms[0]?.loaded && s.forms[0].visible
   && !s.forms.some((f) => f.id !== 0 && f.loaded));
 
+const PAINTER_WAIT = 3000;
 async function prepareContinue(createSkiafoto) {
   const introduction = () => core && introductionAlone(state);
   const button = shown.get(0)?.el.querySelector('button');
@@ -1148,6 +1168,9 @@ async function prepareContinue(createSkiafoto) {
   } catch {
     return;
   }
+  // The windows' canvases go to the painter's worker, which takes a moment to start beside the
+  // WebAssembly's: a canvas the page has painted stays the page's.
+  await painterReady(PAINTER_WAIT);
   const screen = state.screen;
   if (!introduction()) return;
   spare.setLanguage(language);

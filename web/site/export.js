@@ -8,6 +8,7 @@
 //   grafiki      γραφική   "graph": the graph window;  diagrlinear: the linear source's diagram
 
 import { svgOf } from './paint.js';
+import { pixelsOf } from './painter.js';
 
 /// Offers a file to the user as the browser's download, under a name.
 export function download(name, blob) {
@@ -22,23 +23,28 @@ export function download(name, blob) {
 }
 
 // The drawing's picture as PNG: a window's is its whole client area, as the desktop saves it,
-// the picture boxes shown in it (the graph's) at their places over its own drawing.
-const pngOf = (drawing) => new Promise((resolve, reject) => {
+// the picture boxes shown in it (the graph's) at their places over its own drawing. The pixels
+// are those the painter painted, read from its canvases.
+async function pngOf(drawing) {
+  const base = await pixelsOf(drawing.canvas);
+  if (!base) throw new Error('no picture');
+  const whole = document.createElement('canvas');
+  whole.width = base.width;
+  whole.height = base.height;
+  const ctx = whole.getContext('2d');
+  ctx.putImageData(base, 0, 0);
   const boxes = drawing.boxes ? drawing.boxes() : [];
-  let canvas = drawing.canvas;
   if (boxes.length) {
-    const ratio = canvas.width / Math.max(1, drawing.surface().pixelWidth);
-    const whole = document.createElement('canvas');
-    whole.width = canvas.width;
-    whole.height = canvas.height;
-    const ctx = whole.getContext('2d');
-    ctx.imageSmoothingEnabled = false;
-    ctx.drawImage(canvas, 0, 0);
-    for (const box of boxes) ctx.drawImage(box.canvas, Math.round(box.x * ratio), Math.round(box.y * ratio));
-    canvas = whole;
+    const ratio = base.width / Math.max(1, drawing.surface().pixelWidth);
+    for (const box of boxes) {
+      const pixels = await pixelsOf(box.canvas);
+      if (pixels) ctx.putImageData(pixels, Math.round(box.x * ratio), Math.round(box.y * ratio));
+    }
   }
-  canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png');
-});
+  return new Promise((resolve, reject) => {
+    whole.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('no picture'))), 'image/png');
+  });
+}
 
 /// What a drawing offers, as [text, action] rows: `drawing` is { canvas, surface(), name, data,
 /// boxes } where surface() gives the drawing as the state has it, data() the CSV files or null

@@ -378,6 +378,18 @@ function sameAsShown(canvas, surface, fields, key) {
   return false;
 }
 
+// What a painting of a surface depends on besides its operations.
+function keyOf(surface, dpr) {
+  const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
+  const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+  const fr = surface.frame;
+  return [w, h, dpr, surface.background, fr.left, fr.top, fr.width, fr.height].join(':');
+}
+
+/// Whether the surface is the drawing last given for the canvas (or whatever stands for it), its
+/// operations' serial numbers aside; remembers it as the last given when not.
+export const sameAsLast = (canvas, surface, fields, dpr) => sameAsShown(canvas, surface, fields, keyOf(surface, dpr));
+
 /// Paints a surface of the state onto the canvas at the device pixel ratio, unless the canvas
 /// shows that drawing already; whether it painted.
 export function paintSurface(canvas, surface, fields, dpr) {
@@ -389,9 +401,7 @@ export function paintSurface(canvas, surface, fields, dpr) {
   // A canvas on the page takes its size there; the worker's have theirs set by the page.
   if (canvas.style && canvas.style.width !== `${cssW}px`) canvas.style.width = `${cssW}px`;
   if (canvas.style && canvas.style.height !== `${cssH}px`) canvas.style.height = `${cssH}px`;
-  const fr = surface.frame;
-  const key = [w, h, dpr, surface.background, fr.left, fr.top, fr.width, fr.height].join(':');
-  if (sameAsShown(canvas, surface, fields, key) && !resized) return false;
+  if (sameAsShown(canvas, surface, fields, keyOf(surface, dpr)) && !resized) return false;
   // Desynchronized: the browser hands on only the canvases drawn on since the last frame; else
   // (Chromium without a GPU) it copies every canvas of the page at every frame, about 1 ms each
   // at ratio 2 on this machine, the unchanged windows' too. The pixels are the same.

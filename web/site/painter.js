@@ -7,18 +7,23 @@
 // takes canvases only after it has said it is ready, so that a worker that never starts leaves
 // the page painting as before.
 
-import { paintSurface } from './paint.js';
+import { paintSurface, sameAsLast } from './paint.js';
 
 let worker = null;
 let ready = false;
 let nextId = 1;
 const handed = new WeakMap(); // canvas -> the worker's number for it
 const onPage = new WeakSet(); // canvases the page paints itself
-let posted = 0; // paintings sent to the worker, and the last it answered
+let asked = 0; // questions put to the worker, and the last it answered
 let answered = 0;
-let lastHanded = null; // when the last answered painting went to the display, in the page's time
-let tookAll = 0; // how long the worker took over all it painted
 const waiters = [];
+const reads = new Map(); // the pixels asked of the worker, by number -> what takes them
+let nextRead = 1;
+let batch = null; // the paintings of the state being shown
+
+// Settled when the worker is ready to take canvases, or when there will be none.
+let readyNow;
+const whenReady = new Promise((resolve) => { readyNow = resolve; });
 
 if (typeof OffscreenCanvas === 'function' && typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function') {
   try {
@@ -27,26 +32,42 @@ if (typeof OffscreenCanvas === 'function' && typeof HTMLCanvasElement.prototype.
       const m = e.data;
       if (m.ready) {
         ready = true;
+        readyNow();
         return;
       }
-      answered = Math.max(answered, m.done);
-      lastHanded = m.handed - performance.timeOrigin;
-      tookAll += m.took;
+      if (m.pixels !== undefined) {
+        const read = reads.get(m.pixels);
+        reads.delete(m.pixels);
+        if (read) read(m.image);
+        return;
+      }
+      answered = Math.max(answered, m.answer);
+      const shownNow = { handed: m.handed - performance.timeOrigin, took: m.took };
       for (let i = waiters.length - 1; i >= 0; i--) {
-        const w = waiters[i];
-        if (w.serial <= answered) waiters.splice(i, 1)[0].resolve({ handed: lastHanded, took: tookAll - w.tookBefore });
+        if (waiters[i].serial <= answered) waiters.splice(i, 1)[0].resolve(shownNow);
       }
     };
     worker.onerror = () => {
       // A worker that failed before it was ready takes no canvas; one that fails later keeps
       // its canvases, and the waits for it end.
-      if (!ready) worker = null;
+      if (!ready) {
+        worker = null;
+        readyNow();
+      }
       for (const w of waiters.splice(0)) w.resolve(null);
+      for (const read of reads.values()) read(null);
+      reads.clear();
     };
   } catch {
     worker = null;
   }
 }
+
+if (!worker) readyNow();
+
+/// Resolves when the worker can take canvases, or when the page paints them itself; at the
+/// latest after `ms` milliseconds.
+export const painterReady = (ms) => Promise.race([whenReady, new Promise((resolve) => setTimeout(resolve, ms))]);
 
 /// Paints a surface of the state on a canvas at the device pixel ratio, on the worker where it
 /// has the canvas or can take it, else here. The canvas's size on the page is set here.
@@ -70,16 +91,35 @@ export function paintOn(canvas, surface, fields, dpr) {
     paintSurface(canvas, surface, fields, dpr);
     return;
   }
+  // A drawing made again the same (the core draws some again unchanged at every step) is not
+  // sent: the worker's canvas shows it.
+  if (sameAsLast(canvas, surface, fields, dpr)) return;
+  // The operations go as they lie in the buffer kept for the drawing, copied into the message
+  // when it is sent, before the next state is read into that buffer.
   const { ops } = surface;
-  const length = ops.count * fields.length;
-  const data = ops.data.slice(0, length);
   const copy = {
     pixelWidth: surface.pixelWidth, pixelHeight: surface.pixelHeight, background: surface.background,
-    frame: surface.frame, ops: { count: ops.count, texts: ops.texts, data },
+    frame: surface.frame, ops: { count: ops.count, texts: ops.texts, data: ops.data },
   };
-  // Sent at once, so that the worker paints while the page writes the controls.
-  posted++;
-  worker.postMessage({ paints: [{ id, surface: copy }], fields, dpr, serial: posted }, [data.buffer]);
+  // The paintings of one state go in one message: a message costs the page's thread more than
+  // the copying of a drawing's operations into it.
+  if (!batch) {
+    batch = { paints: [], fields, dpr };
+    queueMicrotask(send);
+  }
+  batch.paints.push({ id, surface: copy });
+}
+
+/// Sends the paintings given so far at once, for the worker to paint while the page goes on.
+export function sendPaints() {
+  send();
+}
+
+function send() {
+  const b = batch;
+  batch = null;
+  if (!b || !worker) return;
+  worker.postMessage({ paints: b.paints, fields: b.fields, dpr: b.dpr });
 }
 
 /// Whether a canvas is painted by the worker: the page can no longer draw on it, only read it
@@ -87,9 +127,27 @@ export function paintOn(canvas, surface, fields, dpr) {
 export const paintedAside = (canvas) => handed.has(canvas);
 
 /// Resolves when every painting sent so far has gone to the display, with when the last went
-/// (the page's time, as performance.now() counts it) and how long the worker took over those
-/// still waiting when asked, or with null when none was waiting.
+/// (the page's time, as performance.now() counts it) and how long the worker took over the
+/// paintings since the last time this was asked; with null where the page paints itself.
 export function paintsShown() {
-  if (!worker || answered >= posted) return Promise.resolve(null);
-  return new Promise((resolve) => waiters.push({ serial: posted, tookBefore: tookAll, resolve }));
+  if (batch) send();
+  if (!worker || !ready) return Promise.resolve(null);
+  asked++;
+  worker.postMessage({ question: asked });
+  return new Promise((resolve) => waiters.push({ serial: asked, resolve }));
+}
+
+/// The pixels a canvas shows, as an ImageData of the whole canvas: read from the worker's canvas
+/// where the worker paints it (after the paintings sent before), else from the page's; null
+/// when there are none.
+export function pixelsOf(canvas) {
+  const id = handed.get(canvas);
+  if (id === undefined) {
+    if (!canvas.width || !canvas.height) return Promise.resolve(null);
+    return Promise.resolve(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height));
+  }
+  if (batch) send();
+  const serial = nextRead++;
+  worker.postMessage({ read: id, serial });
+  return new Promise((resolve) => reads.set(serial, resolve));
 }
