@@ -179,7 +179,11 @@ function render(s) {
   const byStack = s.forms.filter((f) => f.loaded && f.visible).sort((a, b) => a.stackOrder - b.stackOrder);
   // The drawings first, sent to the painter's worker before the controls are written, so that it
   // paints while the page writes them.
-  for (const f of s.forms) if (f.loaded && f.visible) paintWindow(shown.get(f.id) || makeWindow(f), f, s);
+  for (const f of s.forms) {
+    if (!f.loaded || !f.visible) continue;
+    const w = shown.get(f.id) || makeWindow(f);
+    if (!(w.shownAs && w.shownAs.f === f && w.shownAs.dpr === dpr)) paintWindow(w, f, s);
+  }
   sendPaints();
   for (const f of s.forms) {
     if (!f.loaded) {
@@ -359,7 +363,6 @@ function signature(surface, s) {
 
 // Paints a window's drawing and its pictures where they changed.
 function paintWindow(w, f, s) {
-  if (w.shownAs && w.shownAs.f === f && w.shownAs.dpr === dpr) return;
   const canvas = canvasFor(w, f);
   const sig = signature(f, s);
   if (sig !== w.painted.get(canvas)) {

@@ -14,6 +14,7 @@ let ready = false;
 let nextId = 1;
 const handed = new WeakMap(); // canvas -> the worker's number for it
 const onPage = new WeakSet(); // canvases the page paints itself
+const sent = new WeakMap(); // canvas -> the buffer its operations are sent in
 let asked = 0; // questions put to the worker, and the last it answered
 let answered = 0;
 const waiters = [];
@@ -94,12 +95,17 @@ export function paintOn(canvas, surface, fields, dpr) {
   // A drawing made again the same (the core draws some again unchanged at every step) is not
   // sent: the worker's canvas shows it.
   if (sameAsLast(canvas, surface, fields, dpr)) return;
-  // The operations go as they lie in the buffer kept for the drawing, copied into the message
-  // when it is sent, before the next state is read into that buffer.
+  // The operations go in a buffer kept for the canvas, of their exact length, copied into the
+  // message when it is sent: a new buffer at every step would have the page's memory collected
+  // the more often, and the buffer the state is read into is longer than the operations.
   const { ops } = surface;
+  const length = ops.count * fields.length;
+  let data = sent.get(canvas);
+  if (!data || data.length !== length) sent.set(canvas, (data = new Float64Array(length)));
+  data.set(ops.data.subarray(0, length));
   const copy = {
     pixelWidth: surface.pixelWidth, pixelHeight: surface.pixelHeight, background: surface.background,
-    frame: surface.frame, ops: { count: ops.count, texts: ops.texts, data: ops.data },
+    frame: surface.frame, ops: { count: ops.count, texts: ops.texts, data },
   };
   // The paintings of one state go in one message: a message costs the page's thread more than
   // the copying of a drawing's operations into it.
