@@ -1560,11 +1560,15 @@ async function phoneInFirefox() {
 // CONTINUE and after a dragged thumb's steps.
 async function paintedBeside(browser) {
   const drawings = [];
-  for (const aside of [true, false]) {
+  // The worker; a browser without the means to hand it a canvas; a worker whose script does not
+  // come (a server or a rule of the school's that refuses it).
+  for (const way of ['worker', 'no transfer', 'no worker']) {
+    const aside = way === 'worker';
     const context = await browser.newContext({ viewport: SCREEN, deviceScaleFactor: 1 });
-    if (!aside) await context.addInitScript(() => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; });
+    if (way === 'no transfer') await context.addInitScript(() => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; });
+    if (way === 'no worker') await context.route('**/paintworker.js', (route) => route.abort());
     const page = await context.newPage();
-    page.on('pageerror', (e) => check(false, `no error in the page${aside ? '' : ' painting on its own thread'}: ${e.message}`));
+    page.on('pageerror', (e) => check(false, `no error in the page (${way}): ${e.message}`));
     await page.goto(opt.url);
     await page.waitForSelector('#notice', { state: 'hidden' });
     await page.click(`${windowOf('eisagogiki')} button`);
@@ -1583,16 +1587,19 @@ async function paintedBeside(browser) {
       }
     }, `${windowOf('apotelesma')} canvas.surface`);
     check(onWorker === aside, aside ? 'the drawings are painted on a worker beside the page'
-      : 'a browser that cannot hand a canvas to a worker has the page paint its drawings itself');
+      : way === 'no transfer' ? 'a browser that cannot hand a canvas to a worker has the page paint its drawings itself'
+        : 'where the worker\'s script does not come, the page paints its drawings itself');
     const shown = [];
     for (const name of FOUR_WINDOWS) shown.push([name, await surfaceOf(page, name)]);
     drawings.push(new Map(shown));
     await context.close();
   }
-  const [worker, own] = drawings;
-  const unlike = [...worker].filter(([name, d]) => !own.has(name) || own.get(name).hash !== d.hash || d.drawn === 0);
-  check(worker.size === FOUR_WINDOWS.length && unlike.length === 0, `the worker paints what the page would, pixel for pixel, in ${worker.size} windows `
-    + `(${[...worker.keys()].join(', ')})${unlike.length ? `; unlike: ${unlike.map(([n]) => n).join(', ')}` : ''}`);
+  const [worker, ...own] = drawings;
+  for (const [k, page] of own.entries()) {
+    const unlike = [...worker].filter(([name, d]) => !page.has(name) || page.get(name).hash !== d.hash || d.drawn === 0);
+    check(worker.size === FOUR_WINDOWS.length && unlike.length === 0, `the worker paints what the page ${k ? 'without a worker' : 'that cannot hand it a canvas'} does, pixel for pixel, in ${worker.size} windows `
+      + `(${[...worker.keys()].join(', ')})${unlike.length ? `; unlike: ${unlike.map(([n]) => n).join(', ')}` : ''}`);
+  }
 }
 
 async function main() {
