@@ -109,14 +109,15 @@ function probe() {
       current = null;
       c.end = performance.now();
       B.pending++;
-      // The drawings the page's painter paints beside it, for this event: when they went to the
-      // display and how long the painter took.
-      const drawn = window.skiafotoPaintsShown ? window.skiafotoPaintsShown() : Promise.resolve(null);
       requestAnimationFrame(() => {
         c.frame = performance.now();
         setTimeout(async () => {
           c.shown = performance.now();
-          const d = await drawn;
+          // The drawings the page's painter painted beside it for this event: when they went to
+          // the display and how long the painter took. Asked after the frame, so that the
+          // question's own message is not in what is measured; the painter answers it after the
+          // paintings sent before it.
+          const d = window.skiafotoPaintsShown ? await window.skiafotoPaintsShown() : null;
           if (d) [c.drawn, c.took] = [d.handed, d.took];
           B.events.push(c);
           if (--B.pending === 0) B.waiters.splice(0).forEach((r) => r());
