@@ -128,10 +128,6 @@ function send() {
   worker.postMessage({ paints: b.paints, fields: b.fields, dpr: b.dpr });
 }
 
-/// Whether a canvas is painted by the worker: the page can no longer draw on it, only read it
-/// (drawImage, toBlob).
-export const paintedAside = (canvas) => handed.has(canvas);
-
 /// Resolves when every painting sent so far has gone to the display, with when the last went
 /// (the page's time, as performance.now() counts it) and how long the worker took over the
 /// paintings since the last time this was asked; with null where the page paints itself.
