@@ -94,18 +94,17 @@ function greekOf(context, source) {
   throw new Error(`no Greek for ${context} "${source}"`);
 }
 
+// The page paints its drawings on a worker beside it, a moment after each step: a canvas is read
+// as the page reads it for its pictures (skiafotoPixels), after every painting sent before, at
+// the size the painter gave it (the page's canvas, handed to the worker, has no context of its
+// own to read, and its copy on the page may take the worker's drawing and size a moment late).
+
 // A window's drawing as the page painted it: its size, a hash of its pixels, its background
 // (its commonest colour) and how many pixels are not the background; with `pixels`, the RGBA
 // bytes too.
-// The page paints its drawings on a worker beside it, a moment after each step: a canvas is read
-// as the page reads it for its pictures, after every painting sent before, at the size the
-// painter gave it (the page's canvas, handed to the worker, has no context of its own to read,
-// and its copy on the page may take the worker's drawing and size a moment late).
-const PIXELS = `async (canvas) => (await window.skiafotoPixels(canvas)) || new ImageData(1, 1)`;
-
 function surfaceOf(page, name, pixels = false) {
-  return page.evaluate(async ([selector, withPixels, read]) => {
-    const image = await eval(read)(document.querySelector(selector));
+  return page.evaluate(async ([selector, withPixels]) => {
+    const image = await window.skiafotoPixels(document.querySelector(selector));
     const data = image.data;
     const px = new Uint32Array(data.buffer);
     const counts = new Map();
@@ -125,7 +124,7 @@ function surfaceOf(page, name, pixels = false) {
     }
     result.background = background;
     return result;
-  }, [`${windowOf(name)} canvas.surface`, pixels, PIXELS]);
+  }, [`${windowOf(name)} canvas.surface`, pixels]);
 }
 
 // A PNG's pixels, decoded by the browser.
@@ -222,12 +221,12 @@ const text = (page, selector) => page.locator(selector).textContent();
 async function drawingChanges(page, name, hash) {
   try {
     for (const end = Date.now() + 5000; ;) {
-      const changed = await page.evaluate(async ([selector, before, read]) => {
-        const px = new Uint32Array((await eval(read)(document.querySelector(selector))).data.buffer);
+      const changed = await page.evaluate(async ([selector, before]) => {
+        const px = new Uint32Array((await window.skiafotoPixels(document.querySelector(selector))).data.buffer);
         let h = 2166136261;
         for (const v of px) h = Math.imul(h ^ v, 16777619) >>> 0;
         return h !== before;
-      }, [`${windowOf(name)} canvas.surface`, hash, PIXELS]);
+      }, [`${windowOf(name)} canvas.surface`, hash]);
       if (changed) break;
       if (Date.now() > end) throw new Error('the drawing stays');
       await page.waitForTimeout(50);
@@ -640,13 +639,13 @@ async function graphWindowPicture(page) {
     return file;
   })()));
   const windowDrawing = await surfaceOf(page, 'grafiki');
-  const box = await page.evaluate(async ([s, read]) => {
-    const image = await eval(read)(document.querySelector(s));
+  const box = await page.evaluate(async (s) => {
+    const image = await window.skiafotoPixels(document.querySelector(s));
     const bytes = new Uint8Array(image.data.buffer);
     let t = '';
     for (let i = 0; i < bytes.length; i += 0x8000) t += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return { width: image.width, height: image.height, rgba: btoa(t) };
-  }, [GRAPH_PICTURE, PIXELS]);
+  }, GRAPH_PICTURE);
   const graph = rgbaOf(box);
   const [bx, by] = spot.box.map(Math.round);
   let unlike = 0;
@@ -1309,9 +1308,9 @@ const continueOf = (page) => page.evaluate((selector) => {
 
 // The introduction's drawing on a narrow page: the pixels other than its background right of the
 // page's right edge, and whether the page, or the introduction in it, can be scrolled sideways.
-const introductionBeyondTheRight = (page) => page.evaluate(async ([selector, read]) => {
+const introductionBeyondTheRight = (page) => page.evaluate(async (selector) => {
   const canvas = document.querySelector(selector);
-  const image = await eval(read)(canvas);
+  const image = await window.skiafotoPixels(canvas);
   const px = new Uint32Array(image.data.buffer);
   const scale = image.width / canvas.getBoundingClientRect().width;
   const from = Math.floor(innerWidth * scale);
@@ -1321,7 +1320,7 @@ const introductionBeyondTheRight = (page) => page.evaluate(async ([selector, rea
     for (let x = Math.max(0, from); x < image.width; x++) if (px[y * image.width + x] !== background) beyond++;
   const desktop = document.getElementById('desktop');
   return { beyond, sideways: Math.max(document.scrollingElement.scrollWidth - innerWidth, desktop.scrollWidth - desktop.clientWidth) };
-}, [`${windowOf('eisagogiki')} canvas.surface`, PIXELS]);
+}, `${windowOf('eisagogiki')} canvas.surface`);
 
 // A phone (390 × 844, 360 × 640, and held sideways, 844 × 390) and an upright tablet (768 ×
 // 1024), by finger: the introduction at the size it has on a wide page, nothing of it right of
@@ -1571,6 +1570,11 @@ async function paintedBeside(browser) {
     page.on('pageerror', (e) => check(false, `no error in the page (${way}): ${e.message}`));
     await page.goto(opt.url);
     await page.waitForSelector('#notice', { state: 'hidden' });
+    // CONTINUE is made ready while the introduction is read: the four windows made and painted
+    // under it, so that CONTINUE only shows them.
+    await page.waitForSelector(windowOf('diagrlinear'), { state: 'attached', timeout: 10000 });
+    const ready = await surfaceOf(page, 'apotelesma');
+    check(ready.drawn >= MIN_DRAWN_PIXELS, `(${way}) the cylindrical window is painted under the introduction before CONTINUE (${ready.drawn} pixels not its background)`);
     await page.click(`${windowOf('eisagogiki')} button`);
     await page.waitForSelector(windowOf('grafiki'), { state: 'visible' });
     const thumb = await centreOf(page, `${control(AKTINA)} .thumb`);

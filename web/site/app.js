@@ -361,7 +361,8 @@ function signature(surface, s) {
     serial(0), serial(count - 1), JSON.stringify(surface.frame)].join(':');
 }
 
-// Paints a window's drawing and its pictures where they changed.
+// Paints a window's drawing and its pictures where they changed, before its controls are set
+// (updateWindow): on the painter's worker, the painting goes on while they are.
 function paintWindow(w, f, s) {
   const canvas = canvasFor(w, f);
   const sig = signature(f, s);
@@ -393,7 +394,6 @@ function updateWindow(w, f, s, rank) {
   setStyle(w.client, {
     top: `${f.captionHeight}px`, width: `${f.pixelWidth}px`, height: `${f.pixelHeight}px`,
   });
-  paintWindow(w, f, s);
   for (const c of f.controls) {
     // A control the core wrote as before is the one read before, shown as it is.
     const control = w.controls.get(c.index);
@@ -581,9 +581,8 @@ function makePicture(f, c) {
   };
   return {
     el, named: el, fits: false, paint,
-    update(m, s) {
+    update(m) {
       placeControl(el, m);
-      paint(m, s);
     },
     forget() { painted = ''; },
   };
@@ -1189,6 +1188,7 @@ async function prepareContinue(createSkiafoto) {
     const w = makeWindow(f);
     w.el.inert = true;
     w.prepared = true;
+    paintWindow(w, f, s);
     updateWindow(w, f, s, -1);
     // Painted again at CONTINUE only where the page's own core draws otherwise: its drawings are
     // compared, not their serial numbers.

@@ -378,35 +378,41 @@ function sameAsShown(canvas, surface, fields, key) {
   return false;
 }
 
-// What a painting of a surface depends on besides its operations.
-function keyOf(surface, dpr) {
-  const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
-  const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
-  const fr = surface.frame;
-  return [w, h, dpr, surface.background, fr.left, fr.top, fr.width, fr.height].join(':');
-}
+// The device pixels of a surface's painting at a pixel ratio.
+const devicePixels = (surface, dpr) => [Math.max(1, Math.round(Math.max(1, surface.pixelWidth) * dpr)),
+  Math.max(1, Math.round(Math.max(1, surface.pixelHeight) * dpr))];
 
 /// Whether the surface is the drawing last given for the canvas (or whatever stands for it), its
 /// operations' serial numbers aside; remembers it as the last given when not.
-export const sameAsLast = (canvas, surface, fields, dpr) => sameAsShown(canvas, surface, fields, keyOf(surface, dpr));
+export function sameAsLast(canvas, surface, fields, dpr) {
+  const fr = surface.frame;
+  const key = [...devicePixels(surface, dpr), dpr, surface.background, fr.left, fr.top, fr.width, fr.height].join(':');
+  return sameAsShown(canvas, surface, fields, key);
+}
 
 /// Paints a surface of the state onto the canvas at the device pixel ratio, unless the canvas
 /// shows that drawing already; whether it painted.
 export function paintSurface(canvas, surface, fields, dpr) {
+  const same = sameAsLast(canvas, surface, fields, dpr);
+  const [w, h] = devicePixels(surface, dpr);
+  if (same && canvas.width === w && canvas.height === h) return false;
+  paintDrawing(canvas, surface, fields, dpr);
+  return true;
+}
+
+/// Paints a surface of the state onto the canvas at the device pixel ratio, whatever the canvas
+/// shows: on the painter's worker, which is sent only the drawings that changed.
+export function paintDrawing(canvas, surface, fields, dpr) {
   const cssW = Math.max(1, surface.pixelWidth), cssH = Math.max(1, surface.pixelHeight);
-  const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+  const [w, h] = devicePixels(surface, dpr);
   const resized = canvas.width !== w || canvas.height !== h;
   if (canvas.width !== w) canvas.width = w;
   if (canvas.height !== h) canvas.height = h;
-  // A canvas on the page takes its size there; the worker's have theirs set by the page.
-  if (canvas.style && canvas.style.width !== `${cssW}px`) canvas.style.width = `${cssW}px`;
-  if (canvas.style && canvas.style.height !== `${cssH}px`) canvas.style.height = `${cssH}px`;
-  if (sameAsShown(canvas, surface, fields, keyOf(surface, dpr)) && !resized) return false;
   // Desynchronized: the browser hands on only the canvases drawn on since the last frame; else
   // (Chromium without a GPU) it copies every canvas of the page at every frame, about 1 ms each
-  // at ratio 2 on this machine, the unchanged windows' too. The pixels are the same.
-  // A worker's canvas goes to the display by itself, when the worker's task ends.
-  const ctx = canvas.getContext('2d', canvas.style ? { desynchronized: true } : {});
+  // at ratio 2 on this machine, the unchanged windows' too. The pixels are the same. A worker's
+  // canvas goes to the display by itself, when the worker's task ends.
+  const ctx = canvas.getContext('2d', typeof document === 'undefined' ? {} : { desynchronized: true });
   ctx.imageSmoothingEnabled = false;
   const R = new Raster(canvas, ctx, w, h, surface.background, resized);
   const f = surface.frame;
@@ -481,7 +487,6 @@ export function paintSurface(canvas, surface, fields, dpr) {
     }
   }
   R.flush(ctx);
-  return true;
 }
 
 /// The drawing as an SVG document in the surface's logical pixels: the same operations, mapped

@@ -15,11 +15,8 @@ let nextId = 1;
 const handed = new WeakMap(); // canvas -> the worker's number for it
 const onPage = new WeakSet(); // canvases the page paints itself
 const sent = new WeakMap(); // canvas -> the buffer its operations are sent in
-let asked = 0; // questions put to the worker, and the last it answered
-let answered = 0;
-const waiters = [];
-const reads = new Map(); // the pixels asked of the worker, by number -> what takes them
-let nextRead = 1;
+const asked = new Map(); // the questions put to the worker, by number -> what takes the answer
+let nextQuestion = 1;
 let batch = null; // the paintings of the state being shown
 
 // Settled when the worker is ready to take canvases, or when there will be none.
@@ -36,17 +33,9 @@ if (typeof OffscreenCanvas === 'function' && typeof HTMLCanvasElement.prototype.
         readyNow();
         return;
       }
-      if (m.pixels !== undefined) {
-        const read = reads.get(m.pixels);
-        reads.delete(m.pixels);
-        if (read) read(m.image);
-        return;
-      }
-      answered = Math.max(answered, m.answer);
-      const shownNow = { handed: m.handed - performance.timeOrigin, took: m.took };
-      for (let i = waiters.length - 1; i >= 0; i--) {
-        if (waiters[i].serial <= answered) waiters.splice(i, 1)[0].resolve(shownNow);
-      }
+      const answer = asked.get(m.answer);
+      asked.delete(m.answer);
+      if (answer) answer(m.shown ? { handed: m.shown.handed - performance.timeOrigin, took: m.shown.took } : m.image);
     };
     worker.onerror = () => {
       // A worker that failed before it was ready takes no canvas; one that fails later keeps
@@ -55,9 +44,8 @@ if (typeof OffscreenCanvas === 'function' && typeof HTMLCanvasElement.prototype.
         worker = null;
         readyNow();
       }
-      for (const w of waiters.splice(0)) w.resolve(null);
-      for (const read of reads.values()) read(null);
-      reads.clear();
+      for (const answer of asked.values()) answer(null);
+      asked.clear();
     };
   } catch {
     worker = null;
@@ -132,11 +120,15 @@ function send() {
 /// (the page's time, as performance.now() counts it) and how long the worker took over the
 /// paintings since the last time this was asked; with null where the page paints itself.
 export function paintsShown() {
+  return worker && ready ? ask({}) : Promise.resolve(null);
+}
+
+// A question to the worker, answered after the paintings sent before it.
+function ask(message) {
   if (batch) send();
-  if (!worker || !ready) return Promise.resolve(null);
-  asked++;
-  worker.postMessage({ question: asked });
-  return new Promise((resolve) => waiters.push({ serial: asked, resolve }));
+  const question = nextQuestion++;
+  worker.postMessage({ ...message, question });
+  return new Promise((resolve) => asked.set(question, resolve));
 }
 
 /// The pixels a canvas shows, as an ImageData of the whole canvas: read from the worker's canvas
@@ -148,8 +140,5 @@ export function pixelsOf(canvas) {
     if (!canvas.width || !canvas.height) return Promise.resolve(null);
     return Promise.resolve(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height));
   }
-  if (batch) send();
-  const serial = nextRead++;
-  worker.postMessage({ read: id, serial });
-  return new Promise((resolve) => reads.set(serial, resolve));
+  return ask({ read: id });
 }

@@ -6,7 +6,7 @@
 // with when the last of them was handed to the display and how long the paintings since the last
 // question took; the page itself is not disturbed with answers.
 
-import { paintSurface } from './paint.js';
+import { paintDrawing } from './paint.js';
 
 const canvases = new Map(); // the page's number for a canvas -> its OffscreenCanvas
 const nextFrame = (fn) => (typeof requestAnimationFrame === 'function' ? requestAnimationFrame(fn) : setTimeout(fn, 16));
@@ -25,11 +25,11 @@ onmessage = (e) => {
     const canvas = canvases.get(m.read);
     const image = canvas && canvas.width > 0 && canvas.height > 0
       ? canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height) : null;
-    postMessage({ pixels: m.serial, image }, image ? [image.data.buffer] : []);
+    postMessage({ answer: m.question, image }, image ? [image.data.buffer] : []);
     return;
   }
   if (m.question !== undefined) {
-    const answer = { answer: m.question, handed, took };
+    const answer = { answer: m.question, shown: { handed, took } };
     took = 0;
     nextFrame(() => postMessage(answer));
     return;
@@ -39,7 +39,7 @@ onmessage = (e) => {
     const canvas = canvases.get(p.id);
     if (!canvas) continue;
     try {
-      paintSurface(canvas, p.surface, m.fields, m.dpr);
+      paintDrawing(canvas, p.surface, m.fields, m.dpr);
     } catch (err) {
       console.error(err);
     }
