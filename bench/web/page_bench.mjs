@@ -29,7 +29,7 @@
 //
 // Run by bench/web/page_bench.sh, which builds and serves the sites:
 //   node page_bench.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
-//        [--old <folder of the old site>] [--desktop <bench_scene>] [--rounds 3]
+//        [--old <folder of the old site>] [--desktop <bench_scene>] [--rounds 3] [--parts]
 //
 // Names in this file (transliterated Greek):
 //   eisagogiki   εισαγωγική  "introduction": the first window
@@ -138,7 +138,8 @@ async function taken(page) {
     missed: c.before !== undefined && Math.max(c.frame, c.drawn ?? 0) - c.before > 25,
     painter: c.took,
     // Where a step's time went: the frame's start to the event, the page's handling, the
-    // handling's end to the next animation frame, and that frame to its showing.
+    // handling's end to the next animation frame, and that frame to its showing; and when the
+    // painter handed its drawing on, from the frame before the event.
     parts: [c.start - c.before, c.end - c.start, c.frame - c.end, c.shown - c.frame, (c.drawn ?? NaN) - c.before],
   }));
 }
@@ -283,7 +284,7 @@ for (const [dpr, rate] of configs) {
 if (opt.parts) {
   for (const [dpr, rate] of configs) {
     for (const action of ['drag', 'key']) {
-      console.log(`\n-- ${action}, ratio ${dpr}, CPU ÷${rate}: frame→event, handling, →animation frame, →shown (ms)`);
+      console.log(`\n-- ${action}, ratio ${dpr}, CPU ÷${rate}: frame→event, handling, →animation frame, →shown; the painter's drawing handed on, from the frame before (ms)`);
       for (const e of results[`${dpr}:${rate}:new`][action]) console.log(`${e.missed ? '*' : ' '} ${e.parts.map((v) => v.toFixed(1).padStart(6)).join(' ')}`);
     }
   }

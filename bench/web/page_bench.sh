@@ -8,7 +8,8 @@
 # `git worktree add ../old <commit>`), measured in the same run; with --desktop, the desktop's
 # bench_scene of that build folder (configured with -DBUILD_BENCHMARKS=ON) beside them.
 # Options after -- go to page_bench.mjs (--rounds 3, --steps 40, --read 3000, --configs
-# 1:1,2:1,1:4: the device pixel ratio and CPU slowing of each set measured).
+# 1:1,2:1,1:4: the device pixel ratio and CPU slowing of each set measured; --parts: each step's
+# time in its parts).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_tree=$(cd "$here/../.." && pwd)
