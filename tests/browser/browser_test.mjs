@@ -1582,6 +1582,25 @@ async function paintedBeside(browser) {
     await page.mouse.down();
     for (let i = 1; i <= 5; i++) await page.mouse.move(thumb.x + 4 * i, thumb.y);
     await page.mouse.up();
+    // The screen shows what the reader reads: the cylindrical drawing on the screen, the
+    // controls over it hidden for the moment, is its pixels, byte for byte.
+    await page.waitForTimeout(300);
+    const hide = await page.addStyleTag({ content: '.ctl { visibility: hidden !important; }' });
+    await page.waitForTimeout(100);
+    const shot = await page.locator(`${windowOf('apotelesma')} canvas.surface`).screenshot({ scale: 'device' });
+    await hide.evaluate((el) => el.remove());
+    const onScreen = await page.evaluate(async ([s, png]) => {
+      const px = await window.skiafotoPixels(document.querySelector(s));
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+      const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      copy.drawImage(bitmap, 0, 0);
+      const seen = copy.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      if (seen.length !== px.data.length) return `${bitmap.width} × ${bitmap.height} on the screen, ${px.width} × ${px.height} read`;
+      let differ = 0;
+      for (let i = 0; i < seen.length; i++) if (seen[i] !== px.data[i]) differ++;
+      return differ ? `${differ} bytes differ` : '';
+    }, [`${windowOf('apotelesma')} canvas.surface`, shot.toString('base64')]);
+    check(onScreen === '', `(${way}) the screen shows the cylindrical drawing's pixels as they are read${onScreen ? `: ${onScreen}` : ''}`);
     // Where the worker paints, the page's canvases have no drawing context of their own.
     const onWorker = await page.evaluate((s) => {
       try {
