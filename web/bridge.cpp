@@ -9,6 +9,7 @@
 //
 // Names in this file: none transliterated.
 #include "catalogue.h"
+#include "json.h"
 
 #include "forms/forms.h"
 #include "handlers/apotelesma_events.h"
@@ -36,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,7 @@ EM_JS(double, pageTextWidth, (const char *font, const char *text), {
 namespace {
 
 using forms::FormId;
+using web::Json;
 
 // The height of the caption bar the page draws over each framed window, in CSS pixels.
 constexpr int kCaptionHeight = 20;
@@ -270,57 +273,6 @@ const model::Surface *surfaceAt(int form, int control)
 }
 
 // ---- The state as JSON ----
-
-class Json
-{
-public:
-    std::string text;
-
-    void raw(const char *s) { text += s; }
-    void string(const std::string &s)
-    {
-        text += '"';
-        for (unsigned char c : s) {
-            switch (c) {
-            case '"':
-                text += "\\\"";
-                break;
-            case '\\':
-                text += "\\\\";
-                break;
-            case '\n':
-                text += "\\n";
-                break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    text += esc;
-                } else {
-                    text += char(c);
-                }
-            }
-        }
-        text += '"';
-    }
-    void number(double v)
-    {
-        if (!std::isfinite(v)) {
-            text += "null";
-            return;
-        }
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", v);
-        text += buffer;
-    }
-    void integer(long long v) { text += std::to_string(v); }
-    void boolean(bool b) { text += b ? "true" : "false"; }
-    void key(const char *k)
-    {
-        string(k);
-        text += ':';
-    }
-};
 
 const char *kindName(model::Control::Kind k)
 {
@@ -589,17 +541,19 @@ void writeForm(Json &j, FormId id)
         if (i)
             j.raw(",");
         // A control written as last time, its drawing unchanged, is only named as the same:
-        // a step of a dragged thumb changes its bar and label and none of the others.
-        Json control;
+        // a step of a dragged thumb changes its bar and label and none of the others. It is
+        // written in place and taken back when it is the same.
+        const std::size_t at = j.text.size();
         const unsigned long drawingsBefore = g_drawingsWritten;
-        writeControl(control, *created[i], int(i));
-        if (g_onlyChanged && g_drawingsWritten == drawingsBefore && control.text == lastControls[i]) {
+        writeControl(j, *created[i], int(i));
+        if (g_onlyChanged && g_drawingsWritten == drawingsBefore
+            && j.text.compare(at, std::string::npos, lastControls[i]) == 0) {
+            j.text.resize(at);
             j.raw("{\"index\":");
             j.integer(static_cast<long long>(i));
             j.raw(",\"same\":true}");
         } else {
-            j.raw(control.text.c_str());
-            lastControls[i] = std::move(control.text);
+            lastControls[i].assign(j.text, at, std::string::npos);
         }
     }
     j.raw("],");
@@ -813,17 +767,18 @@ const char *writeState(bool onlyChanged)
         // A window written as it was last time, its drawings unchanged, is only named as the
         // same: at a step of a dragged thumb most windows are, and the page reads and sets
         // nothing of theirs.
-        Json form;
+        const std::size_t at = j.text.size();
         const unsigned long drawingsBefore = g_drawingsWritten;
-        writeForm(form, FormId(id));
+        writeForm(j, FormId(id));
         std::string &last = g_formsWritten[std::size_t(id)];
-        if (onlyChanged && g_drawingsWritten == drawingsBefore && form.text == last) {
+        if (onlyChanged && g_drawingsWritten == drawingsBefore
+            && j.text.compare(at, std::string::npos, last) == 0) {
+            j.text.resize(at);
             j.raw("{\"id\":");
             j.integer(id);
             j.raw(",\"same\":true}");
         } else {
-            j.raw(form.text.c_str());
-            last = std::move(form.text);
+            last.assign(j.text, at, std::string::npos);
         }
     }
     j.raw("],");
