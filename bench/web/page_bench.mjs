@@ -26,10 +26,13 @@
 // that what a slower machine does to it can be seen.
 // Steps are sent one at a time, each after the last one's frame and a random part of a frame,
 // as a hand's moves and a key's repeats come.
+// With --floor, the same steps on a page that does nothing else (floor/): a thumb and its label
+// that follow them, and again with a painter beside it that paints a whole drawing at each step.
+// What that page misses is what the machine, the browser and the throttling miss by themselves.
 //
 // Run by bench/web/page_bench.sh, which builds and serves the sites:
 //   node page_bench.mjs --url <site> --chromium <executable> --modules <folder of node_modules>
-//        [--old <folder of the old site>] [--desktop <bench_scene>] [--rounds 3] [--parts]
+//        [--old <folder of the old site>] [--desktop <bench_scene>] [--rounds 3] [--parts] [--floor]
 //
 // Names in this file (transliterated Greek):
 //   eisagogiki   εισαγωγική  "introduction": the first window
@@ -49,6 +52,7 @@ const { values: opt } = parseArgs({
     old: { type: 'string' }, desktop: { type: 'string' }, rounds: { type: 'string', default: '3' },
     steps: { type: 'string', default: '40' }, read: { type: 'string', default: '3000' },
     configs: { type: 'string', default: '1:1,2:1,1:4' }, parts: { type: 'boolean', default: false },
+    floor: { type: 'boolean', default: false },
   },
 });
 const { chromium } = createRequire(path.resolve(opt.modules, 'package.json'))('playwright-core');
@@ -147,8 +151,26 @@ async function taken(page) {
 async function settle(page) { await page.evaluate(() => window.__bench.settled()); }
 const pause = (page) => page.waitForTimeout(Math.random() * FRAME_MS);
 
-// One round on one site: a fresh page, every action timed.
-async function round(browser, url, dpr, rate) {
+// The lesson's buttons on a fresh page: CONTINUE after the introduction is read, then
+// CALCULATIONS with two coloured sources under Al Haytham's method, ZOOM and BACK.
+async function lesson(page, timed) {
+  // The introduction read for a while, as a class does, before CONTINUE.
+  await page.waitForTimeout(READ_MS);
+  await timed('continue', 'click', () => page.locator('section.window[data-name="eisagogiki"] button').first().click());
+  await page.waitForTimeout(300);
+  for (const i of [TWO_SOURCES, COLOURED, XAITHAM]) {
+    await page.locator(control(i)).click();
+    await settle(page);
+  }
+  await timed('calculations', 'click', () => page.locator(control(CALCULATIONS)).click(), PRESSES);
+  for (let i = 0; i < PRESSES; i++) {
+    await timed('zoom', 'click', () => page.locator(control(ZOOM)).click());
+    await timed('back', 'click', () => page.locator(control(BACK)).click());
+  }
+}
+
+// One round on one site: a fresh page, every action timed; on the floor page, the steps alone.
+async function round(browser, url, dpr, rate, floor = false) {
   const context = await browser.newContext({ viewport: { width: 1920, height: 1080 }, deviceScaleFactor: dpr });
   await context.addInitScript(probe);
   const page = await context.newPage();
@@ -156,9 +178,9 @@ async function round(browser, url, dpr, rate) {
   if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   await page.goto(url);
   await page.waitForFunction(() => window.__bench.ready > 0, null, { timeout: 60000 });
-  const r = { ready: [await page.evaluate(() => window.__bench.ready)] };
+  const r = floor ? {} : { ready: [await page.evaluate(() => window.__bench.ready)] };
   // The load alone, again, for more of its figures.
-  for (let i = 0; i < EXTRA_LOADS; i++) {
+  for (let i = 0; i < (floor ? 0 : EXTRA_LOADS); i++) {
     const again = await context.newPage();
     const session = await context.newCDPSession(again);
     if (rate > 1) await session.send('Emulation.setCPUThrottlingRate', { rate });
@@ -177,28 +199,17 @@ async function round(browser, url, dpr, rate) {
     r[name] = [...(r[name] || []), ...(await taken(page))];
     await page.evaluate(() => window.__bench.arm(''));
   };
-  // The introduction read for a while, as a class does, before CONTINUE.
-  await page.waitForTimeout(READ_MS);
-  await timed('continue', 'click', () => page.locator('section.window[data-name="eisagogiki"] button').first().click());
-  await page.waitForTimeout(300);
-  for (const i of [TWO_SOURCES, COLOURED, XAITHAM]) {
-    await page.locator(control(i)).click();
-    await settle(page);
-  }
-  await timed('calculations', 'click', () => page.locator(control(CALCULATIONS)).click(), PRESSES);
-  for (let i = 0; i < PRESSES; i++) {
-    await timed('zoom', 'click', () => page.locator(control(ZOOM)).click());
-    await timed('back', 'click', () => page.locator(control(BACK)).click());
-  }
-  const thumb = `${control(AKTINA)} .thumb`;
-  const box = await page.locator(thumb).boundingBox();
+  if (!floor) await lesson(page, timed);
+  // The floor page's bar, or the cylindrical window's radius bar.
+  const bar = floor ? '.bar' : control(AKTINA);
+  const box = await page.locator(`${bar} .thumb`).boundingBox();
   const x = box.x + box.width / 2, y = box.y + box.height / 2;
   await page.mouse.move(x, y);
   await page.mouse.down();
   await timed('drag', 'pointermove', (i) => page.mouse.move(x + (i % 20 < 10 ? 1 + (i % 10) : 10 - (i % 10)) * 3, y), STEPS);
   await page.mouse.up();
   await settle(page);
-  await page.locator(control(AKTINA)).focus();
+  await page.locator(bar).focus();
   await timed('key', 'keydown', (i) => page.keyboard.press(i % 20 < 10 ? 'ArrowRight' : 'ArrowLeft'), STEPS);
   await context.close();
   return r;
@@ -218,10 +229,16 @@ function desktopFigures() {
 
 const browser = await chromium.launch({ executablePath: opt.chromium, args: ['--no-sandbox'] });
 const sites = [['new', opt.url]];
-let oldServer = null;
+let oldServer = null, floorServer = null;
 if (opt.old) {
   oldServer = await serve(opt.old);
   sites.push(['old', oldServer.url]);
+}
+// What the machine and the browser cost a step by themselves: the floor page, with nothing but
+// the thumb and its label, and with a painter beside it.
+if (opt.floor) {
+  floorServer = await serve(path.join(path.dirname(new URL(import.meta.url).pathname), 'floor'));
+  sites.push(['floor', floorServer.url, true], ['floor+painter', `${floorServer.url}?painter`, true]);
 }
 // Device pixel ratio and CPU slowing of each measured set, e.g. 1:4 for the slowed CPU alone.
 const configs = opt.configs.split(',').map((c) => c.split(':').map(Number));
@@ -231,8 +248,8 @@ for (const [dpr, rate] of configs) {
   for (let k = 0; k < ROUNDS; k++) {
     // Old and new take turns, the first of each round alternating.
     const order = k % 2 ? [...sites].reverse() : sites;
-    for (const [name, url] of order) {
-      const r = await round(browser, url, dpr, rate);
+    for (const [name, url, floor] of order) {
+      const r = await round(browser, url, dpr, rate, floor);
       const key = `${dpr}:${rate}:${name}`;
       results[key] = results[key] || {};
       for (const [action, v] of Object.entries(r)) results[key][action] = [...(results[key][action] || []), ...v];
@@ -241,7 +258,7 @@ for (const [dpr, rate] of configs) {
 }
 const desktopAfter = desktopFigures();
 await browser.close();
-if (oldServer) oldServer.server.close();
+for (const s of [oldServer, floorServer]) if (s) s.server.close();
 
 const desktop = Object.fromEntries(Object.keys(desktopBefore).map((k) => [k, median([desktopBefore[k], desktopAfter[k]])]));
 const f = (v) => (Number.isNaN(v) ? '–' : v >= 100 ? v.toFixed(0) : v.toFixed(1));
@@ -276,8 +293,10 @@ for (const [dpr, rate] of configs) {
     }
     console.log(`| ${label} | ${cells.join(' | ')} | ${missed} |${tail}`);
   }
-  const took = ['drag', 'key'].map((a) => (results[`${dpr}:${rate}:new`][a] || []).map((e) => e.painter).filter((v) => v !== undefined)).flat();
-  if (took.length) console.log(`the painter's worker, not slowed: ${f(median(took))} ms a step (median), ${f(Math.max(...took))} ms at most`);
+  for (const [n] of sites) {
+    const took = ['drag', 'key'].map((a) => (results[`${dpr}:${rate}:${n}`][a] || []).map((e) => e.painter).filter((v) => v !== undefined)).flat();
+    if (took.length) console.log(`${n}: the painter's worker, not slowed: ${f(median(took))} ms a step (median), ${f(Math.max(...took))} ms at most`);
+  }
 }
 
 // With --parts, each step's time in its parts, the missed ones marked.

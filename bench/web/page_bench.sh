@@ -9,7 +9,8 @@
 # bench_scene of that build folder (configured with -DBUILD_BENCHMARKS=ON) beside them.
 # Options after -- go to page_bench.mjs (--rounds 3, --steps 40, --read 3000, --configs
 # 1:1,2:1,1:4: the device pixel ratio and CPU slowing of each set measured; --parts: each step's
-# time in its parts).
+# time in its parts; --floor: the same steps on a page that does nothing else, alone and with a
+# painter beside it, for what the machine and the browser miss by themselves).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_tree=$(cd "$here/../.." && pwd)
