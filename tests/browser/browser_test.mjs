@@ -1076,9 +1076,10 @@ async function installable() {
     await siteKept(page);
     const cdp = await page.context().newCDPSession(page);
     // The Greek page names its manifest once its language is chosen: Chromium reads it again,
-    // and finds the site installable once it has.
+    // and finds the site installable once it has; on a machine busy with other tests, after
+    // more than 5 s.
     let data, errors, manifest = {};
-    for (let i = 0; i < 50 && manifest.name !== name; i++) {
+    for (let i = 0; i < 200 && manifest.name !== name; i++) {
       if (i) await page.waitForTimeout(100);
       ({ data, errors } = await cdp.send('Page.getAppManifest'));
       manifest = JSON.parse(data || '{}');
