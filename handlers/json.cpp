@@ -487,25 +487,38 @@ std::string shown(std::string_view text, std::size_t longest)
     return out;
 }
 
-std::string quoted(std::string_view text)
+void appendQuoted(std::string &out, std::string_view text)
 {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
+    out += '"';
+    // The runs that need no escape are copied whole: the page writes its whole state with this
+    // at every step of a dragged thumb.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c != '"' && c != '\\' && c >= 0x20)
+            continue;
+        out.append(text, from, i - from);
+        from = i + 1;
         if (c == '"' || c == '\\') {
             out += '\\';
-            out += ch;
+            out += char(c);
         } else if (c == '\n') {
             out += "\\n";
-        } else if (c < 0x20) {
+        } else {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
             out += escaped;
-        } else {
-            out += ch;
         }
     }
-    return out + '"';
+    out.append(text, from, text.size() - from);
+    out += '"';
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out;
+    appendQuoted(out, text);
+    return out;
 }
 
 } // namespace handlers::json

@@ -52,5 +52,7 @@ std::string shown(std::string_view text, std::size_t longest = 40);
 
 /// A string as JSON writes it, quotes included; UTF-8 is kept, control characters escaped.
 std::string quoted(std::string_view text);
+/// The same, appended to `out`.
+void appendQuoted(std::string &out, std::string_view text);
 
 } // namespace handlers::json

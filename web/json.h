@@ -5,6 +5,8 @@
 // Names in this file: none transliterated.
 #pragma once
 
+#include "handlers/json.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,34 +21,9 @@ public:
     std::string text;
 
     void raw(std::string_view s) { text += s; }
-    // A string with its quotes, backslashes and control characters escaped. The runs of
-    // characters that need no escape are copied whole: a character at a time, the texts took
-    // most of the time of writing a state.
-    void string(std::string_view s)
-    {
-        text += '"';
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (c != '"' && c != '\\' && c >= 0x20)
-                continue;
-            text.append(s, from, i - from);
-            from = i + 1;
-            if (c == '"') {
-                text += "\\\"";
-            } else if (c == '\\') {
-                text += "\\\\";
-            } else if (c == '\n') {
-                text += "\\n";
-            } else {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                text += esc;
-            }
-        }
-        text.append(s, from, s.size() - from);
-        text += '"';
-    }
+    // A string with its quotes, backslashes and control characters escaped, as the scene files
+    // write theirs.
+    void string(std::string_view s) { handlers::json::appendQuoted(text, s); }
     // A number that reads back as the same double; null for one that is not finite.
     void number(double v)
     {
