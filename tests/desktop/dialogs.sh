@@ -28,8 +28,7 @@ manager_group=""
 stop_all() {
   stop_started
   if [ -n "$manager_group" ]; then
-    kill -- "-$manager_group" 2>/dev/null
-    wait "$manager_group" 2>/dev/null
+    stop_process "$manager_group" group
     manager_group=""
   fi
 }
