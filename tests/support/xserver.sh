@@ -63,23 +63,14 @@ stop_started() {
 # "group"), and SIGKILL once it has not ended within 10 s, said so: fluxbox can deadlock in its
 # own handler of SIGTERM, in an X call made from it while its main loop waits in another.
 stop_process() {
-  local target=$1 t
+  local target=$1
   [ "${2:-}" = group ] && target=-$1
   kill -- "$target" 2>/dev/null || true
-  for ((t = 0; t < 100; t++)); do
-    running "$1" || break
-    sleep 0.1
-  done
-  if running "$1"; then
+  if ! timeout 10 tail --pid="$1" -s 0.1 -f /dev/null; then
     echo "note: $(cat "/proc/$1/comm" 2>/dev/null) ($1) did not end on SIGTERM within 10 s: killed" >&2
     kill -KILL -- "$target" 2>/dev/null || true
   fi
   wait "$1" 2>/dev/null || true
-}
-# running <pid>: whether the process runs (neither gone nor a zombie waiting to be reaped).
-running() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) && [[ ${stat##*) } != Z* ]]
 }
 
 # Shared by the scripts that check the program's windows under window managers.
